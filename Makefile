@@ -1,0 +1,41 @@
+# The two commands of the README: `make run` and `make test`.
+PREFIX ?= /opt/plixor-boucherie
+SETTINGS_DIR ?= /var/lib/plixor-boucherie
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: run test bench deps build-release install clean
+
+deps:
+	@scripts/install-deps
+
+build-release: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+# The program folder holds the shop's database, backups and letterhead: an install
+# only copies the executable into it and never touches those files.
+install: build-release
+	@[ -w "$(PREFIX)" ] || $(SUDO) install -d -o "$$(id -u)" -g "$$(id -g)" "$(PREFIX)"
+	@[ -w "$(SETTINGS_DIR)" ] || $(SUDO) install -d -m 0777 "$(SETTINGS_DIR)"
+	cmake --install build/release --prefix "$(PREFIX)"
+
+run: install
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "make run: no display found (DISPLAY is not set); start it from a graphical session."; \
+	    exit 1; \
+	fi
+	"$(PREFIX)/plixor_boucherie"
+
+test: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPLIXOR_TESTS=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF -DPLIXOR_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	cd build/bench/bench && ./plixor_bench
+
+clean:
+	rm -rf build

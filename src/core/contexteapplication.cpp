@@ -1,0 +1,37 @@
+#include "contexteapplication.h"
+
+#include "parametreini.h"
+#include "shopdatabase.h"
+
+#include <QDir>
+#include <QUuid>
+
+ContexteApplication::ContexteApplication(ProgramLocation programme)
+    : m_programme(std::move(programme)),
+      m_connexion(QStringLiteral("boutique-") + QUuid::createUuid().toString()) {}
+
+ContexteApplication::~ContexteApplication() {
+    fermerBaseDonnees();
+}
+
+QString ContexteApplication::parametre(const QString& section, const QString& cle,
+                                       const QString& valeur, qint16 mode) const {
+    return ParametreINI(section, cle, valeur, FichierParametres, mode, m_programme);
+}
+
+QString ContexteApplication::ouvrirBaseDonnees(const QString& chemin) {
+    fermerBaseDonnees();
+    const bool parDefaut =
+        QDir::cleanPath(chemin) == QDir::cleanPath(m_programme.defaultDatabasePath());
+    const QString erreur = ouvrirBase(m_connexion, chemin, parDefaut);
+    BaseDonnees = QSqlDatabase::database(m_connexion, false);
+    return erreur;
+}
+
+void ContexteApplication::fermerBaseDonnees() {
+    if (!QSqlDatabase::contains(m_connexion))
+        return;
+    BaseDonnees.close();
+    BaseDonnees = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connexion);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "programlocation.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+// The program-wide values: the settings file name, the open shop database and the
+// till's current ticket. One object per run (and per test), handed to the windows.
+class ContexteApplication {
+public:
+    explicit ContexteApplication(ProgramLocation programme = ProgramLocation::current());
+    ~ContexteApplication();
+    ContexteApplication(const ContexteApplication&) = delete;
+    ContexteApplication& operator=(const ContexteApplication&) = delete;
+
+    const ProgramLocation& programme() const { return m_programme; }
+
+    // ParametreINI on this program's settings file.
+    QString parametre(const QString& section, const QString& cle, const QString& valeur,
+                      qint16 mode) const;
+
+    // Opens the shop database into BaseDonnees; the default database file is created
+    // with its tables when missing, any other missing file is an error. Returns the
+    // error's description, empty on success.
+    QString ouvrirBaseDonnees(const QString& chemin);
+    bool baseOuverte() const { return BaseDonnees.isOpen(); }
+    void fermerBaseDonnees();
+
+    QString FichierParametres;
+    QSqlDatabase BaseDonnees;
+    QDateTime DateTicket;   // the current ticket's date-time, to the second
+    QString LignesAjoutees; // ids of the current ticket's rows, newest first, "17|16|15|"
+
+private:
+    ProgramLocation m_programme;
+    QString m_connexion;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "contexteapplication.h"
+
+#include <QString>
+#include <optional>
+
+// The settings file every part of the program uses.
+inline const QString nomFichierParametres = QStringLiteral("plixor_boucherie.ini");
+
+// The nearest 16-bit signed integer (halves to even), or nothing when out of range.
+std::optional<qint16> entier16(double valeur);
+
+// The number of this start's backup copy from the stored "sauvegardes numero" and
+// "sauvegardes nombre": numbers run 1, 2, ..., nombre, 0, 1, ...
+int numeroSauvegardeSuivant(const QString& numero, const QString& nombre);
+
+struct ResultatDemarrage {
+    int numeroSauvegarde = 0;
+    bool copieFaite = false;
+    QString cheminBase;
+    QString erreurBase; // empty when the database is open
+};
+
+// The start-up steps that come before the main window's own controls: the settings
+// file name, the backup folder and copy, the backup number, then the database path
+// and the database itself. Every step runs even when an earlier one failed.
+ResultatDemarrage demarrer(ContexteApplication& contexte);

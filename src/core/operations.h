@@ -1,0 +1,15 @@
+#pragma once
+
+#include "contexteapplication.h"
+
+#include <QString>
+
+// Appends one line to the current ticket (DateTicket) of client `numeroClient` and puts
+// its id in front of LignesAjoutees. The row is durable when this returns true; on
+// failure nothing is added, LignesAjoutees is unchanged and `erreur` says why.
+bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
+                      const QString& codePaiement, const QString& libelle,
+                      QString* erreur = nullptr);
+
+// The payment code as stored: its first three characters filled with blanks to three.
+QString codePaiementStocke(const QString& codePaiement);

@@ -1,0 +1,125 @@
+#include "parametreini.h"
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// A value read back is at most 589 characters long, as the classic profile calls give.
+constexpr qsizetype longueurMaximale = 589;
+
+// Files are written in UTF-8; a file written by an older tool in an 8-bit code page
+// still reads back instead of turning accents into replacement marks.
+QString decoder(const char* octets) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texte = utf8(QByteArrayView(octets));
+    return utf8.hasError() ? QString::fromLatin1(octets) : texte;
+}
+
+bool charger(CSimpleIniA& ini, const QString& chemin) {
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray contenu = fichier.readAll();
+    return ini.LoadData(contenu.constData(), static_cast<size_t>(contenu.size())) >= 0;
+}
+
+// SimpleIni folds ASCII letters only; section and key names are matched here without
+// regard to case for accented letters as well (family names are keys).
+std::optional<std::string> trouverSection(const CSimpleIniA& ini, const QString& section) {
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const auto& entree : sections)
+        if (QString::compare(decoder(entree.pItem), section, Qt::CaseInsensitive) == 0)
+            return std::string(entree.pItem);
+    return std::nullopt;
+}
+
+std::optional<std::string> trouverCle(const CSimpleIniA& ini, const std::string& section,
+                                      const QString& cle) {
+    CSimpleIniA::TNamesDepend cles;
+    ini.GetAllKeys(section.c_str(), cles);
+    for (const auto& entree : cles)
+        if (QString::compare(decoder(entree.pItem), cle, Qt::CaseInsensitive) == 0)
+            return std::string(entree.pItem);
+    return std::nullopt;
+}
+
+std::optional<QString> lire(const QString& chemin, const QString& section, const QString& cle) {
+    CSimpleIniA ini(false, false, false);
+    if (!charger(ini, chemin))
+        return std::nullopt;
+    const auto nomSection = trouverSection(ini, section);
+    if (!nomSection)
+        return std::nullopt;
+    const auto nomCle = trouverCle(ini, *nomSection, cle);
+    if (!nomCle)
+        return std::nullopt;
+    return decoder(ini.GetValue(nomSection->c_str(), nomCle->c_str(), ""));
+}
+
+// Writes through a temporary file renamed over the old one, so a crash mid-write never
+// leaves a truncated settings file; a read-only file or folder makes the write fail.
+void ecrire(const QString& chemin, const QString& section, const QString& cle,
+            const QString& valeur) {
+    CSimpleIniA ini(false, false, false);
+    ini.SetSpaces(false);
+    charger(ini, chemin);
+    const std::string nomSection =
+        trouverSection(ini, section).value_or(section.toUtf8().toStdString());
+    const std::string nomCle =
+        trouverCle(ini, nomSection, cle).value_or(cle.toUtf8().toStdString());
+    // A setting is one line: a line break in a value would forge further keys.
+    QString uneLigne = valeur;
+    uneLigne.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    ini.SetValue(nomSection.c_str(), nomCle.c_str(), uneLigne.toUtf8().constData());
+
+    std::string contenu;
+    if (ini.Save(contenu) < 0)
+        return;
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return;
+    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
+    fichier.commit();
+}
+
+} // namespace
+
+QString cheminParametres(const QString& store, const ProgramLocation& programme) {
+    if (store.isEmpty())
+        return programme.defaultIniPath();
+    if (store.contains(QLatin1Char('/')) || store.contains(QLatin1Char('\\')))
+        return QDir::fromNativeSeparators(store);
+    return QDir(windowsFolder()).filePath(store);
+}
+
+QString ParametreINI(const QString& section, const QString& cle, const QString& valeur,
+                     const QString& store, qint16 mode, const ProgramLocation& programme) {
+    const QString chemin = cheminParametres(store, programme);
+    if (mode == Ecrire) {
+        ecrire(chemin, section, cle, valeur);
+        return valeur;
+    }
+    const QString lu = lire(chemin, section, cle).value_or(valeur).left(longueurMaximale);
+    if (!lu.isEmpty()) {
+        if (mode == LireEtGarderDefaut && lu == valeur)
+            ecrire(chemin, section, cle, valeur);
+        return lu;
+    }
+    if (mode == LireEtGarderDefaut)
+        ecrire(chemin, section, cle, valeur);
+    return valeur;
+}

@@ -1,0 +1,36 @@
+#include "testfolders.h"
+
+#include <QDir>
+
+TestFolders::TestFolders() : m_previousWindowsDir(qgetenv("PLIXOR_WINDOWS_DIR")) {
+    QDir(m_root.path()).mkpath(QStringLiteral("programme"));
+    QDir(m_root.path()).mkpath(QStringLiteral("windows"));
+    qputenv("PLIXOR_WINDOWS_DIR", windowsFolder().toUtf8());
+}
+
+TestFolders::~TestFolders() {
+    if (m_previousWindowsDir.isEmpty())
+        qunsetenv("PLIXOR_WINDOWS_DIR");
+    else
+        qputenv("PLIXOR_WINDOWS_DIR", m_previousWindowsDir);
+}
+
+ProgramLocation TestFolders::programme() const {
+    return {programFolder(), QStringLiteral("plixor_boucherie")};
+}
+
+QString TestFolders::programFolder() const {
+    return path(QStringLiteral("programme"));
+}
+
+QString TestFolders::windowsFolder() const {
+    return path(QStringLiteral("windows"));
+}
+
+QString TestFolders::settingsFile() const {
+    return QDir(windowsFolder()).filePath(QStringLiteral("plixor_boucherie.ini"));
+}
+
+QString TestFolders::path(const QString& relative) const {
+    return QDir(m_root.path()).filePath(relative);
+}

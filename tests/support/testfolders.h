@@ -1,0 +1,24 @@
+#pragma once
+
+#include "programlocation.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh program folder and machine-wide settings folder for one test. The settings
+// folder is published through PLIXOR_WINDOWS_DIR for the test's lifetime.
+class TestFolders {
+public:
+    TestFolders();
+    ~TestFolders();
+
+    ProgramLocation programme() const;
+    QString programFolder() const;
+    QString windowsFolder() const;
+    QString settingsFile() const;                // the shared settings file, plixor_boucherie.ini
+    QString path(const QString& relative) const; // inside the temporary root
+
+private:
+    QTemporaryDir m_root;
+    QByteArray m_previousWindowsDir;
+};
