@@ -11,6 +11,11 @@ QString codePaiementStocke(const QString& codePaiement) {
 
 bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
                       const QString& codePaiement, const QString& libelle, QString* erreur) {
+    if (!contexte.BaseDonnees.isOpen()) {
+        if (erreur)
+            *erreur = QStringLiteral("La base de données n'est pas ouverte.");
+        return false;
+    }
     QSqlQuery requete(contexte.BaseDonnees);
     requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
                                    "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));

@@ -68,6 +68,16 @@ std::optional<QString> lire(const QString& chemin, const QString& section, const
     return decoder(ini.GetValue(nomSection->c_str(), nomCle->c_str(), ""));
 }
 
+// A file or folder marked read-only is left alone, whoever runs the program (an
+// administrator's account included), as the read-only mark of a settings file means.
+bool modifiable(const QString& chemin) {
+    const QFileInfo fichier(chemin);
+    const QFileInfo dossier(fichier.absolutePath());
+    if (!dossier.isDir() || !(dossier.permissions() & QFileDevice::WriteOwner))
+        return false;
+    return !fichier.exists() || (fichier.permissions() & QFileDevice::WriteOwner);
+}
+
 // Writes through a temporary file renamed over the old one, so a crash mid-write never
 // leaves a truncated settings file; a read-only file or folder makes the write fail.
 void ecrire(const QString& chemin, const QString& section, const QString& cle,
@@ -89,6 +99,8 @@ void ecrire(const QString& chemin, const QString& section, const QString& cle,
     if (ini.Save(contenu) < 0)
         return;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
+    if (!modifiable(chemin))
+        return;
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programlocation.h"
+#include "qtprinters.h"
 
 #include <QString>
 #include <QTemporaryDir>
