@@ -1,6 +1,7 @@
 #include "ficheclients.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -12,8 +13,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ContexteApplication contexte;
     ficheclients fenetre(contexte);
+    fenetre.Load();
     fenetre.show();
     return application.exec();
 }

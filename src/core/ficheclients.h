@@ -1,11 +1,61 @@
 #pragma once
+
 #include "contexteapplication.h"
+#include "demarrage.h"
+
 #include <QMainWindow>
+
+class QFrame;
+class QTabWidget;
+class QTimer;
+
+// The client-account screen, and the program's main window: its creation is the
+// program's start-up. This class is the window as designed (panes, tabs, menus, every
+// named control) and the start-up sequence; the client list, tickets, invoices and
+// payments behaviour is added by the accounts screens through the two operations below.
 class ficheclients : public QMainWindow {
     Q_OBJECT
+
 public:
     explicit ficheclients(ContexteApplication& contexte, QWidget* parent = nullptr);
 
+    // The start-up: settings file, backup copy, database, then the window's own parts.
+    // Shows the database error in a message box and carries on without a database.
+    void Load();
+    const ResultatDemarrage& demarrage() const { return m_demarrage; }
+
+    // Fills the client list and shows the client `choixcourant` if it is listed.
+    virtual void RafraichirListeClients(int choixcourant);
+    // Rebuilds every list of the current client's account.
+    virtual void miseajourlisteticket();
+
+    // A named control of the window.
+    template <class T> T* controle(const char* nom) const {
+        return findChild<T*>(QLatin1String(nom));
+    }
+
+    // The left pane's width in twips after the last layout.
+    int PositionReelle() const { return m_positionReelle; }
+
+protected:
+    ContexteApplication& contexte() { return m_contexte; }
+    // The window's Resize: the panes are laid out again whenever the client area changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void creerMenus();
+    void creerPanneauClients(QWidget* centre);
+    void creerPanneauInfos(QWidget* centre);
+    void miseEnPage();
+
     ContexteApplication& m_contexte;
+    ResultatDemarrage m_demarrage;
+    QFrame* m_fondclients = nullptr;
+    QFrame* m_barre = nullptr;
+    QFrame* m_fondinfos = nullptr;
+    QTabWidget* m_sstab1 = nullptr;
+    QTimer* m_miseAJour = nullptr;
+    int m_largeurGauche = 0; // pixels
+    int m_positionReelle = 0;
 };

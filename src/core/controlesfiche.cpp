@@ -1,0 +1,52 @@
+#include "controlesfiche.h"
+
+#include "ticketdecaisse.h"
+#include "xpcmdbutton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+template <class T> T* nomme(T* controle, const char* nom) {
+    controle->setObjectName(QLatin1String(nom));
+    return controle;
+}
+
+} // namespace
+
+xpcmdbutton* bouton(QWidget* parent, const char* nom, const QString& caption) {
+    auto* controle = nomme(new xpcmdbutton(parent), nom);
+    controle->setCaption(caption);
+    controle->setMinimumSize(90, 25);
+    return controle;
+}
+
+TicketDeCaisse* ruban(QWidget* parent, const char* nom) {
+    return nomme(new TicketDeCaisse(parent), nom);
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
+    return nomme(new QLabel(texte, parent), nom);
+}
+
+QListWidget* liste(QWidget* parent, const char* nom) {
+    return nomme(new QListWidget(parent), nom);
+}
+
+QLineEdit* champ(QWidget* parent, const char* nom) {
+    return nomme(new QLineEdit(parent), nom);
+}
+
+QTabWidget* onglets(QWidget* parent, const char* nom) {
+    return nomme(new QTabWidget(parent), nom);
+}
+
+QFrame* cadreNomme(QWidget* parent, const char* nom) {
+    auto* cadre = nomme(new QFrame(parent), nom);
+    cadre->setFrameShape(QFrame::Box);
+    return cadre;
+}
