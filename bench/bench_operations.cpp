@@ -1,0 +1,118 @@
+#include "bench_operations.h"
+
+#include "basetravail.h"
+#include "catalogue.h"
+#include "contexteapplication.h"
+#include "operations.h"
+#include "shopdatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int lignesParTicket = 15;
+
+QString texteLigneTypique() {
+    ProduitGenere entrecote;
+    entrecote.libelle = QStringLiteral("Entrecôte");
+    entrecote.prix = 25.9;
+    entrecote.mesure = QStringLiteral("kg");
+    return texteLigneVente(entrecote, QStringLiteral("FR1234567890"), 1.5);
+}
+
+QDateTime debutTickets() {
+    return QDateTime(QDate(2030, 1, 7), QTime(9, 0));
+}
+
+// The same row as a product press, through one prepared statement and nothing else:
+// what durability alone costs on this disk.
+void insererLignes(benchmark::State& etat, QSqlDatabase& base) {
+    QSqlQuery requete(base);
+    if (!requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, "
+                                        "prix, paiement, libelle) VALUES (?, ?, ?, ?, ?)"))) {
+        etat.SkipWithError(qPrintable(requete.lastError().text()));
+        return;
+    }
+    const QString texte = texteLigneTypique();
+    const QString paiement = codePaiementStocke(QString());
+    qint64 ligne = 0;
+    QString date;
+    for (auto _ : etat) {
+        if (ligne++ % lignesParTicket == 0)
+            date = texteDateBase(debutTickets().addSecs(ligne));
+        requete.bindValue(0, 42);
+        requete.bindValue(1, date);
+        requete.bindValue(2, -38.85);
+        requete.bindValue(3, paiement);
+        requete.bindValue(4, texte);
+        if (!requete.exec()) {
+            etat.SkipWithError(qPrintable(requete.lastError().text()));
+            break;
+        }
+    }
+    etat.SetItemsProcessed(etat.iterations());
+}
+
+void insertionBrute(benchmark::State& etat, const QString& modele) {
+    const BaseTravail copie(modele);
+    const QString connexion = QStringLiteral("insertion-brute");
+    QString erreur = copie.erreur();
+    if (erreur.isEmpty())
+        erreur = ouvrirBase(connexion, copie.chemin(), false);
+    if (erreur.isEmpty()) {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        insererLignes(etat, base);
+        base.close();
+    } else {
+        etat.SkipWithError(qPrintable(erreur));
+    }
+    QSqlDatabase::removeDatabase(connexion);
+}
+
+// A till press: the line joins the current ticket; a new ticket every fifteen lines.
+void ajouterOperation(benchmark::State& etat, const QString& modele) {
+    const BaseTravail copie(modele);
+    ContexteApplication contexte;
+    QString erreur = copie.erreur();
+    if (erreur.isEmpty())
+        erreur = contexte.ouvrirBaseDonnees(copie.chemin());
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+        return;
+    }
+    const QString texte = texteLigneTypique();
+    qint64 ligne = 0;
+    for (auto _ : etat) {
+        if (ligne++ % lignesParTicket == 0) {
+            contexte.DateTicket = debutTickets().addSecs(ligne);
+            contexte.LignesAjoutees.clear();
+        }
+        if (!AjouterOperation(contexte, 42, -38.85, QString(), texte, &erreur)) {
+            etat.SkipWithError(qPrintable(erreur));
+            break;
+        }
+    }
+    etat.SetItemsProcessed(etat.iterations());
+}
+
+void enregistrer(const std::string& nom, void (*banc)(benchmark::State&, const QString&),
+                 const QString& modele) {
+    benchmark::RegisterBenchmark(nom.c_str(), banc, modele)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime(); // the time goes into waiting for the disk, not the processor
+}
+
+} // namespace
+
+void enregistrerBancsOperations(const QString& reference, qint64 lignes) {
+    const std::string taille = "/lignes:" + std::to_string(lignes);
+    enregistrer("InsertionBrute/base_vide", insertionBrute, QString());
+    enregistrer("InsertionBrute" + taille, insertionBrute, reference);
+    enregistrer("AjouterOperation" + taille, ajouterOperation, reference);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Hasard;
+
+// One row of CONSOMMATIONS as the generator writes it.
+struct ProduitGenere {
+    int code = 0;
+    QString famille;
+    QString libelle;
+    double prix = 0;       // euros excluding VAT, per unit of `mesure`
+    double tauxTva = 0;    // percent
+    QString mesure;        // "kg" or "pièce"
+    bool tracable = false; // sold with the animal code of its family
+};
+
+// The catalogue of a butcher's shop: eight families with accented names, about a
+// hundred products, codes from 1, prices drawn once from each family's price range.
+QList<ProduitGenere> catalogueGenere(Hasard& hasard);
+
+// The quantity of one sale line: grams for goods sold by weight, a few pieces otherwise.
+double quantiteVendue(const ProduitGenere& produit, Hasard& hasard);
+
+// The stored text of a sale line, exactly as the till writes it: the product name, a
+// blank and the animal code, CR LF, then quantity, unit, unit price and amount, with
+// the blanks that the product button's tag fields carry.
+QString texteLigneVente(const ProduitGenere& produit, const QString& codeBete, double quantite);
