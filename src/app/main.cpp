@@ -1,4 +1,4 @@
-#include "ficheclients.h"
+#include "comptesclients.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ContexteApplication contexte;
-    ficheclients fenetre(contexte);
+    ComptesClients fenetre(contexte);
     fenetre.Load();
     fenetre.show();
     return application.exec();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 MessageBoxes::MessageBoxes() {
@@ -10,7 +11,19 @@ MessageBoxes::MessageBoxes() {
 }
 
 void MessageBoxes::answer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+        m_prompts.append(input->labelText());
+        const QString reponse = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        if (reponse.isNull()) {
+            input->reject();
+            return;
+        }
+        input->setTextValue(reponse);
+        input->accept();
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box)
         return;
     m_texts.append(box->text());

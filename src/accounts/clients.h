@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// One row of the CLIENTS table. The optional fields hold a null QVariant when empty.
+struct Client {
+    int numero = 0;
+    QString nom;
+    QVariant adresse;
+    QVariant telephone;
+    QVariant fax;
+    QVariant email;
+};
+
+struct LigneClient {
+    int numero = 0;
+    QString nom;
+};
+
+enum class TriClients { ParNom, ParNumero };
+
+// The client list row: the name, then the number between square brackets, "DUPONT[12]".
+QString texteLigneClient(const QString& nom, int numero);
+
+// The clients in the order asked for.
+QList<LigneClient> listerClients(QSqlDatabase& base, TriClients tri);
+std::optional<Client> lireClient(QSqlDatabase& base, int numero);
+// The highest client number plus one; 0 for an empty table.
+std::optional<int> prochainNumeroClient(QSqlDatabase& base);
+bool numeroClientExiste(QSqlDatabase& base, int numero);
+
+// Each writer returns the error's description, empty on success.
+QString ajouterClient(QSqlDatabase& base, int numero, const QString& nom);
+QString enregistrerClient(QSqlDatabase& base, const Client& client);
+QString supprimerClient(QSqlDatabase& base, int numero);

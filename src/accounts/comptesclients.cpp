@@ -1,0 +1,172 @@
+#include "comptesclients.h"
+
+#include "clients.h"
+#include "conversion.h"
+#include "xpcmdbutton.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString nomNouveauClient = QStringLiteral("Nouveau Client");
+
+// Addresses are stored with CR LF between their lines; the text box shows plain lines.
+QString adressePourAffichage(const QVariant& adresse) {
+    return NulVersVide(adresse).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QVariant adressePourBase(const QString& texte) {
+    QString adresse = texte;
+    return VideVersNul(adresse.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
+    : ficheclients(contexte, parent), m_listclient(controle<QListWidget>("Listclient")) {
+    connect(m_listclient, &QListWidget::currentRowChanged, this, [this] { ListclientClick(); });
+    connect(controle<QComboBox>("trier"), &QComboBox::currentIndexChanged, this,
+            &ComptesClients::trierClick);
+    connect(controle<xpcmdbutton>("AjouterClient"), &xpcmdbutton::Click, this,
+            &ComptesClients::AjouterClientClick);
+    connecterFicheClient();
+}
+
+void ComptesClients::connecterFicheClient() {
+    connect(controle<xpcmdbutton>("ClientModifier"), &xpcmdbutton::Click, this,
+            &ComptesClients::ClientModifierClick);
+    connect(controle<xpcmdbutton>("clientannuler"), &xpcmdbutton::Click, this,
+            &ComptesClients::clientannulerClick);
+    connect(controle<xpcmdbutton>("Supprimer"), &xpcmdbutton::Click, this,
+            &ComptesClients::SupprimerClick);
+    connect(controle<QPushButton>("RecreerClient"), &QPushButton::clicked, this,
+            &ComptesClients::RecreerClientClick);
+    for (const char* nom : {"clientnom", "clienttelephone", "clientfax", "clientemail"})
+        connect(controle<QLineEdit>(nom), &QLineEdit::textChanged, this,
+                &ComptesClients::ficheChangee);
+    connect(controle<QPlainTextEdit>("clientadresse"), &QPlainTextEdit::textChanged, this,
+            &ComptesClients::ficheChangee);
+}
+
+int ComptesClients::numeroClientCourant() const {
+    return static_cast<int>(LireNombre(controle<QLabel>("clientnumero")->text()));
+}
+
+void ComptesClients::RafraichirListeClients(int choixcourant) {
+    const TriClients tri =
+        controle<QComboBox>("trier")->currentText() == QStringLiteral("Tri par nom")
+            ? TriClients::ParNom
+            : TriClients::ParNumero;
+    int retenu = -1;
+    m_listclient->blockSignals(true);
+    m_listclient->clear();
+    for (const LigneClient& ligne : listerClients(contexte().BaseDonnees, tri)) {
+        auto* item = new QListWidgetItem(texteLigneClient(ligne.nom, ligne.numero));
+        item->setData(Qt::UserRole, ligne.numero);
+        m_listclient->addItem(item);
+        if (ligne.numero == choixcourant)
+            retenu = m_listclient->count() - 1;
+    }
+    if (retenu >= 0)
+        m_listclient->setCurrentRow(retenu);
+    m_listclient->blockSignals(false);
+    controle<QTabWidget>("SSTab1")->hide();
+    if (retenu >= 0)
+        ListclientClick();
+    controle<QFrame>("fondclients")->setEnabled(true);
+}
+
+void ComptesClients::ListclientClick() {
+    const QListWidgetItem* item = m_listclient->currentItem();
+    afficherClient(item ? item->data(Qt::UserRole).toInt() : 0);
+    controle<QTabWidget>("SSTab1")->show();
+    controle<QFrame>("fondclients")->setEnabled(true);
+    miseajourlisteticket();
+}
+
+void ComptesClients::afficherClient(int numero) {
+    const std::optional<Client> client = lireClient(contexte().BaseDonnees, numero);
+    if (!client)
+        return;
+    controle<QLineEdit>("clientnom")->setText(client->nom);
+    controle<QLabel>("clientnumero")->setText(QString::number(client->numero));
+    controle<QPlainTextEdit>("clientadresse")->setPlainText(adressePourAffichage(client->adresse));
+    controle<QLineEdit>("clienttelephone")->setText(NulVersVide(client->telephone).toString());
+    controle<QLineEdit>("clientfax")->setText(NulVersVide(client->fax).toString());
+    controle<QLineEdit>("clientemail")->setText(NulVersVide(client->email).toString());
+}
+
+void ComptesClients::trierClick() {
+    RafraichirListeClients(numeroClientCourant());
+}
+
+void ComptesClients::AjouterClientClick() {
+    const std::optional<int> numero = prochainNumeroClient(contexte().BaseDonnees);
+    if (numero)
+        ajouterClient(contexte().BaseDonnees, *numero, nomNouveauClient);
+    RafraichirListeClients(numero.value_or(0));
+}
+
+void ComptesClients::ClientModifierClick() {
+    Client client;
+    client.numero = numeroClientCourant();
+    client.nom = controle<QLineEdit>("clientnom")->text();
+    client.adresse = adressePourBase(controle<QPlainTextEdit>("clientadresse")->toPlainText());
+    client.telephone = VideVersNul(controle<QLineEdit>("clienttelephone")->text());
+    client.fax = VideVersNul(controle<QLineEdit>("clientfax")->text());
+    client.email = VideVersNul(controle<QLineEdit>("clientemail")->text());
+    const QString erreur = enregistrerClient(contexte().BaseDonnees, client);
+    if (!erreur.isEmpty())
+        signaler(QStringLiteral("La fiche du client n'a pas pu être enregistrée : ") + erreur);
+    RafraichirListeClients(client.numero);
+}
+
+void ComptesClients::clientannulerClick() {
+    RafraichirListeClients(numeroClientCourant());
+}
+
+void ComptesClients::SupprimerClick() {
+    const QString erreur = supprimerClient(contexte().BaseDonnees, numeroClientCourant());
+    if (!erreur.isEmpty())
+        signaler(QStringLiteral("Le client n'a pas pu être supprimé : ") + erreur);
+    RafraichirListeClients(0);
+}
+
+void ComptesClients::RecreerClientClick() {
+    const QString reponse =
+        QInputDialog::getText(this, QString(), QStringLiteral("Nouveau ")).trimmed();
+    if (reponse.isEmpty())
+        return;
+    bool entier = false;
+    const int numero = reponse.toInt(&entier);
+    if (!entier) {
+        signaler(QStringLiteral("« %1 » n'est pas un numéro de client : tapez un nombre entier.")
+                     .arg(reponse));
+        return;
+    }
+    if (numeroClientExiste(contexte().BaseDonnees, numero)) {
+        signaler(QStringLiteral("Le numéro %1 est déjà celui d'un client.").arg(numero));
+        return;
+    }
+    const QString erreur = ajouterClient(contexte().BaseDonnees, numero, nomNouveauClient);
+    if (!erreur.isEmpty())
+        signaler(QStringLiteral("Le client n'a pas pu être recréé : ") + erreur);
+    RafraichirListeClients(0);
+}
+
+void ComptesClients::ficheChangee() {
+    controle<QFrame>("fondclients")->setEnabled(false);
+}
+
+void ComptesClients::signaler(const QString& texte) {
+    QMessageBox::warning(this, windowTitle(), texte, QMessageBox::Ok);
+}
