@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tapesurface.h"
+
+#include <QWidget>
+
+// The paper strip of the receipt tape: a borderless widget showing its persistent surface.
+class TapeStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TapeStrip(QWidget* parent = nullptr);
+
+    TapeSurface& surface() { return m_surface; }
+    const TapeSurface& surface() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TapeSurface m_surface;
+};

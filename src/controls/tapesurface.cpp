@@ -1,0 +1,105 @@
+#include "tapesurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QImage unpack(int width, const QByteArray& packed) {
+    const QByteArray bytes = qUncompress(packed);
+    QImage image(width, TapeSurface::TileHeight, QImage::Format_RGB32);
+    std::memcpy(image.bits(), bytes.constData(),
+                std::min<std::size_t>(bytes.size(), image.sizeInBytes()));
+    return image;
+}
+
+QByteArray pack(const QImage& image) {
+    return qCompress(QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()),
+                                             image.sizeInBytes()));
+}
+
+} // namespace
+
+void TapeSurface::clear() {
+    m_tiles.clear();
+    m_firstUnpacked = 0;
+}
+
+void TapeSurface::drawText(QPoint position, const QString& texte, const QFont& police,
+                           const QColor& couleur) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = texte.split(lineBreak);
+    const QFontMetrics metrics(police);
+    const int bottom = position.y() + metrics.lineSpacing() * static_cast<int>(lines.size());
+    const int last = std::min(bottom, m_height) - 1;
+    for (int index = std::max(0, position.y()) / TileHeight; index <= last / TileHeight; ++index) {
+        QImage& tile = unpackedTile(index);
+        QPainter painter(&tile);
+        painter.translate(0, -index * TileHeight);
+        painter.setClipRect(0, 0, m_width, m_height);
+        painter.setFont(police);
+        painter.setPen(couleur);
+        int x = position.x();
+        int y = position.y() + metrics.ascent();
+        for (const QString& line : lines) {
+            painter.drawText(x, y, line);
+            x = 0;
+            y += metrics.lineSpacing();
+        }
+    }
+    packOldTiles();
+}
+
+void TapeSurface::paint(QPainter& painter, const QRect& zone) const {
+    const int first = std::max(0, zone.top()) / TileHeight;
+    const int last = std::min(zone.bottom(), m_height - 1) / TileHeight;
+    for (int index = first; index <= last && index < tileCount(); ++index)
+        painter.drawImage(QPoint(0, index * TileHeight), tileImage(m_tiles[index]));
+}
+
+int TapeSurface::unpackedTileCount() const {
+    return static_cast<int>(std::count_if(m_tiles.begin(), m_tiles.end(),
+                                          [](const Tile& tile) { return !tile.image.isNull(); }));
+}
+
+qsizetype TapeSurface::packedBytes() const {
+    qsizetype total = 0;
+    for (const Tile& tile : m_tiles)
+        total += tile.packed.size();
+    return total;
+}
+
+QImage& TapeSurface::unpackedTile(int index) {
+    while (tileCount() <= index) {
+        Tile tile{std::max(1, m_width), QImage(), QByteArray()};
+        tile.image = QImage(tile.width, TileHeight, QImage::Format_RGB32);
+        tile.image.fill(m_background);
+        m_tiles.push_back(std::move(tile));
+    }
+    Tile& tile = m_tiles[index];
+    if (tile.image.isNull()) {
+        tile.image = unpack(tile.width, tile.packed);
+        tile.packed.clear();
+        m_firstUnpacked = std::min(m_firstUnpacked, static_cast<std::size_t>(index));
+    }
+    return tile.image;
+}
+
+QImage TapeSurface::tileImage(const Tile& tile) const {
+    return tile.image.isNull() ? unpack(tile.width, tile.packed) : tile.image;
+}
+
+void TapeSurface::packOldTiles() {
+    for (; m_firstUnpacked + UnpackedTiles < m_tiles.size(); ++m_firstUnpacked) {
+        Tile& tile = m_tiles[m_firstUnpacked];
+        if (tile.image.isNull())
+            continue;
+        tile.packed = pack(tile.image);
+        tile.image = QImage();
+    }
+}
