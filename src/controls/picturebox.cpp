@@ -4,7 +4,7 @@
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::setPicture(const QImage& image) {
@@ -18,15 +18,14 @@ void PictureBox::clearPicture() {
 }
 
 void PictureBox::setBackgroundColour(const QColor& couleur) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, couleur);
-    setPalette(colours);
+    m_background = couleur;
+    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
     painter.setClipRect(event->rect());
+    painter.fillRect(rect(),
+                     m_background.isValid() ? m_background : palette().color(QPalette::Window));
     painter.drawImage(0, 0, m_picture);
 }

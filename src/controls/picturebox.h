@@ -5,7 +5,7 @@
 
 // A drawing surface whose picture persists: what is drawn on `picture()` stays and is
 // shown again at every repaint, on the box's background colour where the picture does not
-// reach.
+// reach. The background colour is the box's own: its children do not inherit it.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -23,4 +23,5 @@ protected:
 
 private:
     QImage m_picture;
+    QColor m_background;
 };

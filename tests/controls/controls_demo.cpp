@@ -37,7 +37,6 @@ void addButtons(QWidget& parent) {
     }
     parent.findChild<xpcmdbutton*>(QStringLiteral("Facturation"))->setState(1);
     parent.findChild<xpcmdbutton*>(QStringLiteral("Supprimer"))->setEnabled(false);
-    parent.findChild<xpcmdbutton*>(QStringLiteral("Quitter"))->DrawCell(CellHot);
     const char* products[] = {"Entrecôte", "Côte de boeuf", "Rôti de porc"};
     for (int i = 0; i < 3; ++i) {
         auto* product = new BoutonEclaire(QStringLiteral("Consommation(%1)").arg(i), &parent);
@@ -45,7 +44,6 @@ void addButtons(QWidget& parent) {
             QString::fromUtf8(products[i]).replace(QLatin1Char(' '), QLatin1String("\r\n")));
         product->setGeometry(360 + i * 78, 190, 73, 57);
     }
-    parent.findChild<BoutonEclaire*>(QStringLiteral("Consommation(2)"))->DrawCell(CellPressed);
     for (int value = 0; value < 4; ++value) {
         auto* top = new xptopbuttons(&parent);
         top->setValue(value);
@@ -94,6 +92,9 @@ int main(int argc, char** argv) {
     const QString windowFile = QString::fromLocal8Bit(argv[1]);
     const QString screenFile = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(300, &window, [&window, windowFile, screenFile] {
+        // The looks of a pointer over one button and a press on another.
+        window.findChild<xpcmdbutton*>(QStringLiteral("Quitter"))->DrawCell(CellHot);
+        window.findChild<BoutonEclaire*>(QStringLiteral("Consommation(2)"))->DrawCell(CellPressed);
         window.grab().save(windowFile);
         showDimmedWindow(screenFile);
     });
