@@ -8,12 +8,23 @@
 #include <QFile>
 #include <QSqlDatabase>
 
+#include <unistd.h>
+
 namespace {
 
 void supprimer(const QString& chemin) {
     QFile::remove(chemin);
     QFile::remove(chemin + QStringLiteral("-wal"));
     QFile::remove(chemin + QStringLiteral("-shm"));
+}
+
+// The copy reaches the disk before the timing starts, so the first durable writes do
+// not pay for flushing it.
+bool copier(const QString& modele, const QString& chemin) {
+    if (!QFile::copy(modele, chemin))
+        return false;
+    QFile copie(chemin);
+    return copie.open(QIODevice::ReadWrite) && ::fsync(copie.handle()) == 0;
 }
 
 QString creerVide(const QString& chemin) {
@@ -33,7 +44,7 @@ BaseTravail::BaseTravail(const QString& modele)
     supprimer(m_chemin);
     if (modele.isEmpty())
         m_erreur = creerVide(m_chemin);
-    else if (!QFile::copy(modele, m_chemin))
+    else if (!copier(modele, m_chemin))
         m_erreur = QStringLiteral("copie de %1 impossible").arg(modele);
 }
 

@@ -11,12 +11,17 @@
 
 namespace {
 
-// TotalTTC as the invoicing writes it: TotalHT x 1.055 written to the cent, read back.
-double totalTtc(double totalHt) {
-    QString texte = FormatMontant(totalHt * 1.055, QString());
+// An amount as the lists show it and the invoicing reads it back: written to the cent
+// with FormatMontant, so it rounds exactly as the screens do.
+double montantAffiche(double montant) {
+    QString texte = FormatMontant(montant, QString());
     texte.replace(QLatin1Char(','), QLatin1Char('.'));
     texte.remove(QLatin1Char(' '));
     return LireNombre(texte);
+}
+
+double totalTtc(double totalHt) {
+    return montantAffiche(totalHt * 1.055);
 }
 
 QString numeroFacture(int numero) {
@@ -46,7 +51,7 @@ bool Facturation::ticketEcrit(int client, const QString& date, const QDateTime& 
     if (tickets.taille == 0)
         tickets.taille = m_hasard.entier(1, 3);
     tickets.dates.append(date);
-    tickets.centimes += std::llround(somme * 100);
+    tickets.centimes += std::llround(montantAffiche(somme) * 100);
     if (tickets.dates.size() < tickets.taille)
         return true;
     const Regroupement complet = m_enAttente.take(client);
