@@ -1,0 +1,33 @@
+#include "ticket.h"
+
+#include "shopdatabase.h"
+
+#include <QSqlQuery>
+
+std::optional<QList<LigneTicket>> lignesDuTicket(QSqlDatabase& base, int client,
+                                                 const QDateTime& date) {
+    if (!base.isOpen())
+        return std::nullopt;
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    requete.prepare(QStringLiteral("SELECT id, prix, libelle FROM OPERATIONS "
+                                   "WHERE numeroreservation = ? AND date = ? ORDER BY id"));
+    requete.addBindValue(client);
+    requete.addBindValue(texteDateBase(date));
+    if (!requete.exec())
+        return std::nullopt;
+    QList<LigneTicket> lignes;
+    while (requete.next())
+        lignes.append({requete.value(0).toLongLong(), requete.value(1).toDouble(),
+                       requete.value(2).toString()});
+    return lignes;
+}
+
+bool supprimerOperation(QSqlDatabase& base, qint64 id) {
+    if (!base.isOpen())
+        return false;
+    QSqlQuery requete(base);
+    requete.prepare(QStringLiteral("DELETE FROM OPERATIONS WHERE id = ?"));
+    requete.addBindValue(id);
+    return requete.exec();
+}

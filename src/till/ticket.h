@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+// One stored line of a ticket.
+struct LigneTicket {
+    qint64 id = 0;
+    double prix = 0;
+    QString libelle;
+};
+
+// The lines of one ticket (client and date-time), oldest first; nothing on failure.
+std::optional<QList<LigneTicket>> lignesDuTicket(QSqlDatabase& base, int client,
+                                                 const QDateTime& date);
+
+// Deletes one stored line by its id.
+bool supprimerOperation(QSqlDatabase& base, qint64 id);
