@@ -7,8 +7,8 @@
 class Hasard;
 
 // The moments of the generated tickets: strictly increasing, inside the shop's opening
-// hours (8:00 to 19:30, Monday to Saturday), spread so that any number of tickets
-// covers about eight years from the first day.
+// hours (8:00 to 19:30, Monday to Saturday), spread over about eight years from the
+// first day; small databases span less, their tickets being at most half a day apart.
 class Chronologie {
 public:
     Chronologie(QDate premierJour, qint64 nombreTickets);
