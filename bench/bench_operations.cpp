@@ -1,10 +1,10 @@
 #include "bench_operations.h"
 
 #include "basetravail.h"
-#include "catalogue.h"
 #include "contexteapplication.h"
 #include "operations.h"
 #include "shopdatabase.h"
+#include "vente.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,11 +19,8 @@ namespace {
 constexpr int lignesParTicket = 15;
 
 QString texteLigneTypique() {
-    ProduitGenere entrecote;
-    entrecote.libelle = QStringLiteral("Entrecôte");
-    entrecote.prix = 25.9;
-    entrecote.mesure = QStringLiteral("kg");
-    return texteLigneVente(entrecote, QStringLiteral("FR1234567890"), 1.5);
+    return libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QStringLiteral("FR1234567890")),
+                        ligne2Vente(1.5, QStringLiteral("25,9 €ht | kg | 1 | 5,5")));
 }
 
 QDateTime debutTickets() {

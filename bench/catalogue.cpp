@@ -1,9 +1,8 @@
 #include "catalogue.h"
 
-#include "conversion.h"
 #include "hasard.h"
-
-#include <QStringBuilder>
+#include "produits.h"
+#include "vente.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +143,9 @@ QList<ProduitGenere> catalogueGenere(Hasard& hasard) {
             produit.tauxTva = 5.5;
             produit.mesure = modele.parPiece ? QStringLiteral("pièce") : QStringLiteral("kg");
             produit.tracable = famille.tracable;
+            produit.caption = captionProduit(produit.libelle);
+            produit.etiquette = etiquetteProduit(
+                {produit.code, produit.libelle, produit.prix, produit.tauxTva, produit.mesure});
             catalogue.append(produit);
         }
     }
@@ -157,11 +159,6 @@ double quantiteVendue(const ProduitGenere& produit, Hasard& hasard) {
 }
 
 QString texteLigneVente(const ProduitGenere& produit, const QString& codeBete, double quantite) {
-    // The tag fields of the product button keep their blanks: " kg " and "25,9 €ht ".
-    // Joined with QStringBuilder: one allocation for the whole text.
-    const QString unite = QLatin1Char(' ') % produit.mesure % QLatin1Char(' ');
-    return produit.libelle % QLatin1Char(' ') % codeBete % QStringLiteral("\r\n") %
-           TexteNombre(quantite) % unite % QStringLiteral(" x ") % TexteNombre(produit.prix) %
-           QStringLiteral(" €ht (€ht/") % unite % QStringLiteral(") = ") %
-           TexteEuro(produit.prix * quantite) % QStringLiteral(" ht");
+    return libelleVente(ligne1Vente(produit.caption, codeBete),
+                        ligne2Vente(quantite, produit.etiquette));
 }

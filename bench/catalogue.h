@@ -14,6 +14,8 @@ struct ProduitGenere {
     double tauxTva = 0;    // percent
     QString mesure;        // "kg" or "pièce"
     bool tracable = false; // sold with the animal code of its family
+    QString caption;       // its till button's caption and tag
+    QString etiquette;
 };
 
 // The catalogue of a butcher's shop: eight families with accented names, about a
@@ -23,7 +25,6 @@ QList<ProduitGenere> catalogueGenere(Hasard& hasard);
 // The quantity of one sale line: grams for goods sold by weight, a few pieces otherwise.
 double quantiteVendue(const ProduitGenere& produit, Hasard& hasard);
 
-// The stored text of a sale line, exactly as the till writes it: the product name, a
-// blank and the animal code, CR LF, then quantity, unit, unit price and amount, with
-// the blanks that the product button's tag fields carry.
+// The stored text of a sale line, written by the till's own functions from the
+// product's button caption and tag.
 QString texteLigneVente(const ProduitGenere& produit, const QString& codeBete, double quantite);
