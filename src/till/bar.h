@@ -1,0 +1,93 @@
+#pragma once
+
+#include "contexteapplication.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class BoutonEclaire;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class TicketDeCaisse;
+class xpcmdbutton;
+class xptopbuttons;
+
+// The till: one button per product family across the top, the products of the current
+// family below, the receipt tape, the display, the keypad and the cancel key on the
+// right. It covers the screen over a dimmed picture of it. Created once, then only hidden
+// and shown again, so the family shown last is still shown at the next opening.
+class BAR : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BAR(ContexteApplication& contexte, QWidget* parent = nullptr);
+
+    // Starts a new ticket: dimmed background, total 0, DateTicket now, empty tape.
+    void OuvrirCaisse();
+    // Disables the calling window until the till closes.
+    void DefinirFenetreAppelante(QWidget* appelant);
+    // Rebuilds the family buttons and shows the products of `familledemandee` (the first
+    // family when empty). `categoriedemandee` has no effect.
+    void RafraichirBoutons(const QString& familledemandee, int categoriedemandee = 0);
+    // Reloads the current ticket from the database.
+    void rafraichir_ticket();
+
+    // The client the ticket is rung up for, as the caller shows it.
+    void definirClient(int numero, const QString& nom);
+    double totaldu() const { return m_totaldu; }
+
+    // Sale entry handlers, also reachable from tests by index.
+    void calcClick(int index);
+    void ConsommationClick(int index);
+    void annulerfrappeClick();
+    void Fermer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void creerFond();
+    void creerBandeFamilles();
+    void creerZoneProduits();
+    void creerTicketEtClavier();
+    void creerEntete();
+    xpcmdbutton* boutonFamille(int index);
+    BoutonEclaire* boutonProduit(int index);
+    void placerFamilles(const QStringList& noms);
+    void placerProduits(const QString& famille);
+    void touchePressee(int codeTouche);
+    void donnerFocusAfficheur();
+    void afficheurRecoitFocus();
+    void afficherTotal();
+    void ConsommationMouseMove(int index);
+    void ConsommationMouseDown(int index, int bouton);
+    void ajouterboutonClick();
+    void editerProduit(const QString& code);
+    void CodeBeteLostFocus();
+    void ligneNonGardee(const QString& erreur);
+
+    ContexteApplication& m_contexte;
+    PictureBox* m_dessin = nullptr;
+    QWidget* m_fond = nullptr;
+    QFrame* m_fondcategories = nullptr;
+    QLabel* m_familleencours = nullptr;
+    QFrame* m_photofond = nullptr;
+    QLineEdit* m_codeBete = nullptr;
+    QFrame* m_bulleprix = nullptr;
+    QLabel* m_bulleprix2 = nullptr;
+    TicketDeCaisse* m_ticket = nullptr;
+    QLabel* m_r = nullptr;
+    QLineEdit* m_afficheur = nullptr;
+    QLabel* m_reservation = nullptr;
+    QLabel* m_nomclient = nullptr;
+    QLabel* m_infos = nullptr;
+    QList<xpcmdbutton*> m_calc;
+    QList<xpcmdbutton*> m_categories;
+    QList<BoutonEclaire*> m_consommations;
+    QPointer<QWidget> m_appelant;
+    double m_totaldu = 0;
+};

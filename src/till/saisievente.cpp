@@ -1,0 +1,163 @@
+// Sale entry on the till: the display and keypad, the product press that stores each
+// line at once, the cancel key, reloading a ticket, the animal code and the price bubble.
+#include "bar.h"
+
+#include "boutoneclaire.h"
+#include "conversion.h"
+#include "operations.h"
+#include "parametreini.h"
+#include "ticket.h"
+#include "ticketdecaisse.h"
+#include "vente.h"
+#include "xpcmdbutton.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+QString champEtiquette(const QString& etiquette, int champ) {
+    return ChampN(etiquette, QStringLiteral("|"), champ);
+}
+
+} // namespace
+
+bool BAR::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_afficheur && event->type() == QEvent::FocusIn)
+        afficheurRecoitFocus();
+    else if (watched == m_codeBete && event->type() == QEvent::FocusOut)
+        CodeBeteLostFocus();
+    else if (watched == m_bulleprix2 && event->type() == QEvent::MouseMove)
+        m_bulleprix->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The display starts a new quantity: "1", selected, so the next key replaces it.
+void BAR::afficheurRecoitFocus() {
+    m_afficheur->setText(QStringLiteral("1"));
+    m_afficheur->selectAll();
+    m_r->setText(QString());
+}
+
+void BAR::donnerFocusAfficheur() {
+    if (m_afficheur->hasFocus())
+        afficheurRecoitFocus();
+    else
+        m_afficheur->setFocus();
+}
+
+void BAR::calcClick(int index) {
+    const QString touche = m_calc[index]->Caption();
+    if (m_afficheur->hasSelectedText())
+        m_afficheur->clear();
+    if (!m_r->text().isEmpty()) {
+        donnerFocusAfficheur();
+        m_afficheur->insert(touche);
+        return;
+    }
+    m_afficheur->setText(m_afficheur->text() + touche);
+    if (m_consommations[0]->isVisible())
+        m_consommations[0]->setFocus();
+}
+
+// A key typed on a product or family button always starts a new quantity.
+void BAR::touchePressee(int codeTouche) {
+    donnerFocusAfficheur();
+    if (codeTouche == 8)
+        m_afficheur->backspace();
+    else if (codeTouche >= 32)
+        m_afficheur->insert(QString(QChar(codeTouche)));
+}
+
+void BAR::ConsommationClick(int index) {
+    const BoutonEclaire* bouton = m_consommations[index];
+    const QString etiquette = bouton->property("Tag").toString();
+    const QString ligne1 = ligne1Vente(bouton->Caption(), m_codeBete->text());
+    m_ticket->AjoutTexte(ligne1);
+
+    double quantite = 1;
+    if (m_r->text().isEmpty()) {
+        QString texte = m_afficheur->text();
+        quantite = lireQuantite(texte);
+        m_afficheur->setText(texte);
+    }
+    const double prix = prixEtiquette(etiquette);
+    const double taux = tauxEtiquette(etiquette);
+    const QString ligne2 = ligne2Vente(quantite, etiquette);
+    m_ticket->AjoutTexte(ligne2);
+    m_totaldu += prix * quantite * (1 + taux / 100);
+    afficherTotal();
+
+    QString erreur;
+    if (!AjouterOperation(m_contexte, static_cast<int>(LireNombre(m_reservation->text())),
+                          -(prix * quantite), QString(), libelleVente(ligne1, ligne2), &erreur))
+        ligneNonGardee(erreur);
+}
+
+// The line is already on the tape and in the total: tell the user, then show only what
+// the database really holds.
+void BAR::ligneNonGardee(const QString& erreur) {
+    QMessageBox::warning(this, QString(),
+                         QStringLiteral("La dernière ligne n'a pas été enregistrée : %1\n"
+                                        "Le ticket est rechargé avec les lignes gardées.")
+                             .arg(erreur),
+                         QMessageBox::Ok);
+    rafraichir_ticket();
+}
+
+void BAR::afficherTotal() {
+    m_afficheur->setText(texteTotal(m_totaldu));
+    m_r->setText(QStringLiteral("Total"));
+}
+
+void BAR::annulerfrappeClick() {
+    if (!m_contexte.LignesAjoutees.isEmpty()) {
+        const QString id = ChampN(m_contexte.LignesAjoutees, QStringLiteral("|"), 1);
+        supprimerOperation(m_contexte.BaseDonnees, id.toLongLong());
+    }
+    rafraichir_ticket();
+}
+
+void BAR::rafraichir_ticket() {
+    const auto lignes = lignesDuTicket(m_contexte.BaseDonnees,
+                                       static_cast<int>(LireNombre(m_reservation->text())),
+                                       m_contexte.DateTicket);
+    m_totaldu = 0;
+    m_contexte.LignesAjoutees.clear();
+    m_ticket->init();
+    for (const LigneTicket& ligne : lignes.value_or(QList<LigneTicket>())) {
+        m_ticket->AjoutTexte(ligne.libelle);
+        m_totaldu += -ligne.prix * facteurTvaFixe;
+        m_contexte.LignesAjoutees =
+            QString::number(ligne.id) + QLatin1Char('|') + m_contexte.LignesAjoutees;
+    }
+    afficherTotal();
+}
+
+void BAR::CodeBeteLostFocus() {
+    const QString famille = m_codeBete->property("Tag").toString();
+    if (!famille.isEmpty())
+        m_contexte.parametre(QStringLiteral("Code Bete"), famille, m_codeBete->text(), Ecrire);
+}
+
+void BAR::ConsommationMouseMove(int index) {
+    const BoutonEclaire* bouton = m_consommations[index];
+    const QString etiquette = bouton->property("Tag").toString();
+    const QString prix = champEtiquette(etiquette, 1) + QLatin1Char('/') + champEtiquette(etiquette, 2);
+    QString caption = bouton->Caption();
+    m_infos->setText(caption.replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(" : ") +
+                     prix);
+    m_bulleprix->move(bouton->x(), bouton->y() + bouton->height());
+    m_bulleprix2->setText(prix);
+    m_bulleprix->raise();
+    m_bulleprix->show();
+}
+
+void BAR::ConsommationMouseDown(int, int) {}
+
+void BAR::ajouterboutonClick() {}
+
+void BAR::editerProduit(const QString&) {}
