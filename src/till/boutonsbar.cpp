@@ -82,9 +82,9 @@ void BAR::placerProduits(const QString& famille) {
         produitsDeFamille(m_contexte.BaseDonnees, famille);
     if (!produits)
         return;
-    const QList<QRect> places = placesProduits(static_cast<int>(produits->size()),
-                                               m_photofond->width(), m_consommations[0]->size(),
-                                               pixels(60));
+    const QList<QRect> places =
+        placesProduits(static_cast<int>(produits->size()), m_photofond->width(),
+                       m_consommations[0]->size(), pixels(60));
     for (int n = 0; n < places.size(); ++n) {
         BoutonEclaire* bouton = boutonProduit(n);
         bouton->setGeometry(places[n]);

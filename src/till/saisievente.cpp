@@ -11,7 +11,7 @@
 #include "vente.h"
 #include "xpcmdbutton.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,10 @@ QString champEtiquette(const QString& etiquette, int champ) {
 } // namespace
 
 bool BAR::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_afficheur && event->type() == QEvent::FocusIn)
+    // Coming back to the till window does not start a new quantity; entering the display
+    // does.
+    if (watched == m_afficheur && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         afficheurRecoitFocus();
     else if (watched == m_codeBete && event->type() == QEvent::FocusOut)
         CodeBeteLostFocus();
@@ -43,10 +46,8 @@ void BAR::afficheurRecoitFocus() {
 }
 
 void BAR::donnerFocusAfficheur() {
-    if (m_afficheur->hasFocus())
-        afficheurRecoitFocus();
-    else
-        m_afficheur->setFocus();
+    afficheurRecoitFocus();
+    m_afficheur->setFocus();
 }
 
 void BAR::calcClick(int index) {
@@ -122,9 +123,9 @@ void BAR::annulerfrappeClick() {
 }
 
 void BAR::rafraichir_ticket() {
-    const auto lignes = lignesDuTicket(m_contexte.BaseDonnees,
-                                       static_cast<int>(LireNombre(m_reservation->text())),
-                                       m_contexte.DateTicket);
+    const auto lignes =
+        lignesDuTicket(m_contexte.BaseDonnees, static_cast<int>(LireNombre(m_reservation->text())),
+                       m_contexte.DateTicket);
     m_totaldu = 0;
     m_contexte.LignesAjoutees.clear();
     m_ticket->init();
@@ -146,7 +147,8 @@ void BAR::CodeBeteLostFocus() {
 void BAR::ConsommationMouseMove(int index) {
     const BoutonEclaire* bouton = m_consommations[index];
     const QString etiquette = bouton->property("Tag").toString();
-    const QString prix = champEtiquette(etiquette, 1) + QLatin1Char('/') + champEtiquette(etiquette, 2);
+    const QString prix =
+        champEtiquette(etiquette, 1) + QLatin1Char('/') + champEtiquette(etiquette, 2);
     QString caption = bouton->Caption();
     m_infos->setText(caption.replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(" : ") +
                      prix);

@@ -1,0 +1,256 @@
+#include "bar.h"
+#include "boutoneclaire.h"
+#include "messageboxes.h"
+#include "parametreini.h"
+#include "testfolders.h"
+#include "xpcmdbutton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class BarTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
+                  QString());
+        contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
+        produit(7, "Bœuf", "Entrecôte", 25.9, 5.5, "kg");
+        produit(8, "Bœuf", "Côte de boeuf", 19.6, 19.6, "kg");
+        produit(9, "Bœuf", "Sans TVA", 10, QVariant(), "piece");
+        produit(20, "Agneau", "Gigot", 21, 5.5, "kg");
+    }
+    void produit(int code, const char* famille, const char* libelle, QVariant prix, QVariant taux,
+                 const char* mesure) {
+        QSqlQuery requete(contexte.BaseDonnees);
+        requete.prepare(QStringLiteral("INSERT INTO CONSOMMATIONS VALUES (?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& v : {QVariant(code), QVariant(s(famille)), QVariant(s(libelle)), prix,
+                                  taux, QVariant(s(mesure))})
+            requete.addBindValue(v);
+        ASSERT_TRUE(requete.exec());
+    }
+    BAR& ouvrir(const QString& famille = s("Bœuf")) {
+        if (!caisse)
+            caisse = std::make_unique<BAR>(contexte);
+        contexte.LignesAjoutees.clear();
+        caisse->OuvrirCaisse();
+        caisse->definirClient(12, QStringLiteral("DUPONT"));
+        caisse->show();
+        caisse->activateWindow();
+        if (!famille.isEmpty())
+            caisse->RafraichirBoutons(famille);
+        return *caisse;
+    }
+    template <class T> T* controle(const QString& nom) { return caisse->findChild<T*>(nom); }
+    BoutonEclaire* produitNumero(int i) {
+        return controle<BoutonEclaire>(QStringLiteral("Consommation(%1)").arg(i));
+    }
+    void presser(int i) { QTest::mouseClick(produitNumero(i), Qt::LeftButton); }
+    void touche(int i) {
+        QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("calc(%1)").arg(i)), Qt::LeftButton);
+    }
+    void taper(const QString& texte) {
+        auto* afficheur = controle<QLineEdit>(QStringLiteral("afficheur"));
+        afficheur->setFocus();
+        QTest::keyClicks(afficheur, texte);
+    }
+    QString afficheur() { return controle<QLineEdit>(QStringLiteral("afficheur"))->text(); }
+    QVariant valeur(const QString& sql) {
+        QSqlQuery requete(contexte.BaseDonnees);
+        return requete.exec(sql) && requete.next() ? requete.value(0) : QVariant();
+    }
+    QStringList libelles() {
+        QStringList resultat;
+        QSqlQuery requete(contexte.BaseDonnees);
+        requete.exec(QStringLiteral("SELECT libelle FROM OPERATIONS ORDER BY id"));
+        while (requete.next())
+            resultat.append(requete.value(0).toString());
+        return resultat;
+    }
+
+    TestFolders dossiers;
+    ContexteApplication contexte{dossiers.programme()};
+    std::unique_ptr<BAR> caisse;
+};
+
+} // namespace
+
+TEST_F(BarTest, WorkedExampleIsStoredByteForByte) {
+    ouvrir();
+    auto* code = controle<QLineEdit>(QStringLiteral("CodeBete"));
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("FR123"));
+    taper(QStringLiteral("1,5"));
+    presser(0);
+    EXPECT_EQ(afficheur(), s("40,99 €ttc"));
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("R"))->text(), QStringLiteral("Total"));
+    EXPECT_EQ(libelles(),
+              QStringList{s("Entrecôte FR123\r\n1,5 kg  x 25,9 €ht (€ht/ kg ) = 38,85 € ht")});
+    EXPECT_DOUBLE_EQ(valeur(QStringLiteral("SELECT prix FROM OPERATIONS")).toDouble(),
+                     -(1.5 * 25.9));
+    EXPECT_EQ(valeur(QStringLiteral("SELECT paiement FROM OPERATIONS")), QStringLiteral("   "));
+    EXPECT_EQ(valeur(QStringLiteral("SELECT numeroreservation FROM OPERATIONS")).toInt(), 12);
+    EXPECT_EQ(ParametreINI(QStringLiteral("Code Bete"), s("BŒUF"), QString(),
+                           QStringLiteral("plixor_boucherie.ini"), Lire, dossiers.programme()),
+              QStringLiteral("FR123"));
+}
+
+TEST_F(BarTest, QuantitiesFromTheKeypadAndTheKeyboard) {
+    ouvrir();
+    presser(0); // the display holds the selected "1"
+    presser(0); // the display shows the total: quantity 1 again
+    for (int i : {2, 5, 10, 5})
+        touche(i);
+    EXPECT_EQ(afficheur(), QStringLiteral("25.5"));
+    presser(0);
+    touche(2);
+    QTest::keyClick(produitNumero(0), Qt::Key_7);
+    EXPECT_EQ(afficheur(), QStringLiteral("7"));
+    presser(0);
+    const QStringList lignes = libelles();
+    ASSERT_EQ(lignes.size(), 4);
+    EXPECT_TRUE(lignes[0].contains(s("\r\n1 kg  x")));
+    EXPECT_TRUE(lignes[1].contains(s("\r\n1 kg  x")));
+    EXPECT_TRUE(lignes[2].contains(s("\r\n25,5 kg  x 25,9 €ht (€ht/ kg ) = 660,45 € ht")));
+    EXPECT_TRUE(lignes[3].contains(s("\r\n7 kg  x")));
+}
+
+TEST_F(BarTest, ANegativeQuantityIsAReturn) {
+    ouvrir();
+    presser(0);
+    taper(QStringLiteral("-2"));
+    presser(0);
+    EXPECT_DOUBLE_EQ(
+        valeur(QStringLiteral("SELECT prix FROM OPERATIONS ORDER BY id DESC")).toDouble(), 51.8);
+    EXPECT_NEAR(caisse->totaldu(), -25.9 * 1.055, 1e-9);
+    EXPECT_EQ(afficheur(), s("-27,32 €ttc"));
+}
+
+TEST_F(BarTest, EachRateWhileRingingFixedRateAfterReload) {
+    ouvrir();
+    presser(0);
+    presser(1);
+    presser(2);
+    EXPECT_NEAR(caisse->totaldu(), 25.9 * 1.055 + 19.6 * 1.196 + 10, 1e-9);
+    EXPECT_EQ(produitNumero(1)->Caption(), s("Côte\nde\nboeuf"));
+    caisse->rafraichir_ticket();
+    EXPECT_NEAR(caisse->totaldu(), (25.9 + 19.6 + 10) * 1.055, 1e-9);
+    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("3|2|1|"));
+}
+
+TEST_F(BarTest, CancelTakesBackTheNewestLineUntilTheTicketIsEmpty) {
+    ouvrir();
+    for (int i = 0; i < 3; ++i)
+        presser(i);
+    auto* annuler = controle<xpcmdbutton>(QStringLiteral("annulerfrappe"));
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    EXPECT_EQ(libelles().size(), 2);
+    EXPECT_FALSE(libelles().last().startsWith(s("Sans TVA")));
+    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("2|1|"));
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    EXPECT_TRUE(libelles().isEmpty());
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    EXPECT_EQ(afficheur(), s("0,00 €ttc"));
+    EXPECT_EQ(contexte.LignesAjoutees, QString());
+}
+
+TEST_F(BarTest, ALineThatCannotBeStoredIsToldAndTakenBack) {
+    ouvrir();
+    presser(0);
+    QSqlQuery(contexte.BaseDonnees).exec(QStringLiteral("PRAGMA query_only = 1"));
+    MessageBoxes boites;
+    presser(1);
+    ASSERT_EQ(boites.texts().size(), 1);
+    EXPECT_TRUE(boites.texts()[0].startsWith(s("La dernière ligne n'a pas été enregistrée")));
+    EXPECT_NEAR(caisse->totaldu(), 25.9 * 1.055, 1e-9);
+    EXPECT_EQ(afficheur(), s("27,32 €ttc"));
+    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("1|"));
+    EXPECT_EQ(libelles().size(), 1);
+}
+
+TEST_F(BarTest, FamilyButtonsShareTheStripInOrder) {
+    produit(30, "Volaille", "Poulet", 9, 5.5, "kg");
+    ouvrir(QString());
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("familleencours"))->text(), QStringLiteral("Agneau"));
+    QStringList noms;
+    QList<int> largeurs;
+    for (int k = 0; k < 3; ++k) {
+        auto* bouton = controle<xpcmdbutton>(QStringLiteral("categories(%1)").arg(k));
+        EXPECT_TRUE(bouton->isVisible());
+        noms.append(bouton->Caption());
+        largeurs.append(bouton->width());
+    }
+    EXPECT_EQ(noms, (QStringList{QStringLiteral("Agneau"), s("Bœuf"), QStringLiteral("Volaille")}));
+    EXPECT_EQ(largeurs, (QList<int>{260, 260, 260}));
+    QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("categories(2)")), Qt::LeftButton);
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("familleencours"))->text(),
+              QStringLiteral("Volaille"));
+    EXPECT_EQ(produitNumero(0)->Caption(), QStringLiteral("Poulet"));
+}
+
+TEST_F(BarTest, ProductButtonsSixToARowAndLeftoversHidden) {
+    for (int i = 0; i < 10; ++i)
+        produit(100 + i, "Porc", "Côte", 10 + i, 5.5, "kg");
+    produit(200, "L'Agneau d'ici", "Souris", 12.5, 5.5, "kg");
+    ouvrir(QStringLiteral("Porc"));
+    EXPECT_EQ(produitNumero(5)->pos(), QPoint(385, 0));
+    EXPECT_EQ(produitNumero(6)->pos(), QPoint(0, 61));
+    EXPECT_EQ(produitNumero(9)->property("Tag").toString(), s("19 €ht | kg | 109 | 5,5"));
+    caisse->RafraichirBoutons(s("L'Agneau d'ici"));
+    EXPECT_EQ(produitNumero(0)->Caption(), QStringLiteral("Souris"));
+    EXPECT_TRUE(produitNumero(0)->isVisible());
+    for (int i = 1; i < 10; ++i)
+        EXPECT_FALSE(produitNumero(i)->isVisible()) << i;
+}
+
+TEST_F(BarTest, TheFamilyAndItsAnimalCodeComeBackAfterReopening) {
+    ouvrir(QStringLiteral("Agneau"));
+    auto* code = controle<QLineEdit>(QStringLiteral("CodeBete"));
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("FR-AGN"));
+    taper(QStringLiteral("2"));
+    caisse->RafraichirBoutons(s("Bœuf"));
+    EXPECT_EQ(code->text(), QString());
+    caisse->RafraichirBoutons(QStringLiteral("Agneau"));
+    QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("Quitter")), Qt::LeftButton);
+    EXPECT_FALSE(caisse->isVisible());
+    ouvrir(QString());
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("familleencours"))->text(), QStringLiteral("Agneau"));
+    EXPECT_EQ(code->text(), QStringLiteral("FR-AGN"));
+    EXPECT_EQ(afficheur(), QStringLiteral("1"));
+}
+
+TEST_F(BarTest, ThePriceBubbleFollowsThePointer) {
+    ouvrir();
+    BoutonEclaire* bouton = produitNumero(1);
+    QTest::mouseMove(bouton, QPoint(10, 10));
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("infos"))->text(),
+              s("Côte de boeuf : 19,6 €ht / kg "));
+    auto* bulle = controle<QFrame>(QStringLiteral("bulleprix"));
+    EXPECT_TRUE(bulle->isVisible());
+    EXPECT_EQ(bulle->pos(), QPoint(bouton->x(), bouton->y() + bouton->height()));
+    EXPECT_EQ(controle<QLabel>(QStringLiteral("bulleprix2"))->text(), s("19,6 €ht / kg "));
+}
+
+TEST_F(BarTest, TheCallerIsDisabledUntilTheTillCloses) {
+    QWidget appelant;
+    appelant.show();
+    ouvrir().DefinirFenetreAppelante(&appelant);
+    EXPECT_FALSE(appelant.isEnabled());
+    QTest::mouseClick(controle<QWidget>(QStringLiteral("xptopbuttons1")), Qt::LeftButton);
+    EXPECT_TRUE(appelant.isEnabled());
+    EXPECT_FALSE(caisse->isVisible());
+    ouvrir().DefinirFenetreAppelante(&appelant);
+    caisse->close();
+    EXPECT_TRUE(appelant.isEnabled());
+}
