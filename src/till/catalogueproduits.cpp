@@ -13,8 +13,8 @@ std::optional<double> lireNombreSaisi(const QString& texte) {
     if (!forme.match(texte).hasMatch())
         return std::nullopt;
     bool lu = false;
-    const double nombre = Remplacer(texte.trimmed(), QStringLiteral(","), QStringLiteral("."))
-                              .toDouble(&lu);
+    const double nombre =
+        Remplacer(texte.trimmed(), QStringLiteral(","), QStringLiteral(".")).toDouble(&lu);
     return lu ? std::optional<double>(nombre) : std::nullopt;
 }
 
