@@ -1,0 +1,170 @@
+#include "comptequeries.h"
+
+#include "conversion.h"
+#include "shopdatabase.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+// The ticket view shows its tax at this rate whatever the products' own rates.
+constexpr double facteurTtcVisue = 1.055;
+
+const QString egal = QStringLiteral(" = ");
+
+// A prepared, forward-only statement on an open database, executed with `valeurs`.
+std::optional<QSqlQuery> executer(QSqlDatabase& base, const QString& instruction,
+                                  const QVariantList& valeurs = {}) {
+    if (!base.isOpen())
+        return std::nullopt;
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    if (!requete.prepare(instruction))
+        return std::nullopt;
+    for (const QVariant& valeur : valeurs)
+        requete.addBindValue(valeur);
+    if (!requete.exec())
+        return std::nullopt;
+    return requete;
+}
+
+// Payment dates are stored at midnight; a bare date is read too.
+QDate lireDatePaiement(const QString& texte) {
+    const QDateTime moment = lireDateBase(texte);
+    return moment.isValid() ? moment.date() : QDate::fromString(texte.left(10), Qt::ISODate);
+}
+
+QString montant(double valeur) {
+    return FormatMontant(valeur, QStringLiteral("€"));
+}
+
+} // namespace
+
+std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int client) {
+    auto requete = executer(base,
+                            QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS "
+                                           "WHERE numeroreservation = ? GROUP BY date, facture "
+                                           "ORDER BY date, facture"),
+                            {client});
+    if (!requete)
+        return std::nullopt;
+    QList<TicketClient> tickets;
+    while (requete->next())
+        tickets.append({lireDateBase(requete->value(0).toString()), requete->value(1).toDouble(),
+                        requete->value(2)});
+    return tickets;
+}
+
+std::optional<QList<FactureClient>> facturesDuClient(QSqlDatabase& base, int client) {
+    auto requete = executer(base,
+                            QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES "
+                                           "WHERE numeroreservation = ? ORDER BY FACTURE"),
+                            {client});
+    if (!requete)
+        return std::nullopt;
+    QList<FactureClient> factures;
+    while (requete->next())
+        factures.append(
+            {requete->value(0).toString(), requete->value(1).toDouble(), requete->value(2)});
+    return factures;
+}
+
+std::optional<QStringList> typesDePaiement(QSqlDatabase& base) {
+    auto requete = executer(
+        base, QStringLiteral("SELECT type FROM PAIEMENTS WHERE type IS NOT NULL GROUP BY type"));
+    if (!requete)
+        return std::nullopt;
+    QStringList types;
+    while (requete->next())
+        types.append(requete->value(0).toString());
+    return types;
+}
+
+std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int client) {
+    auto requete = executer(base,
+                            QStringLiteral("SELECT id, type, montant, date, lettrage FROM "
+                                           "PAIEMENTS WHERE numeroreservation = ? ORDER BY id"),
+                            {client});
+    if (!requete)
+        return std::nullopt;
+    QList<PaiementClient> paiements;
+    while (requete->next())
+        paiements.append({requete->value(0).toLongLong(), requete->value(1).toString(),
+                          requete->value(2).toDouble(),
+                          lireDatePaiement(requete->value(3).toString()), requete->value(4)});
+    return paiements;
+}
+
+std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int client,
+                                                         const QDateTime& date) {
+    auto requete = executer(base,
+                            QStringLiteral("SELECT prix, libelle FROM OPERATIONS WHERE "
+                                           "numeroreservation = ? AND date = ? ORDER BY id"),
+                            {client, texteDateBase(date)});
+    if (!requete)
+        return std::nullopt;
+    QList<LigneDeTicket> lignes;
+    while (requete->next())
+        lignes.append({requete->value(0).toDouble(), requete->value(1).toString()});
+    return lignes;
+}
+
+qint64 centimes(double montant) {
+    return std::llround(montant * 100);
+}
+
+QString texteTicket(const TicketClient& ticket) {
+    return ticket.date.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + egal +
+           montant(ticket.somme);
+}
+
+QString texteFacture(const FactureClient& facture) {
+    return facture.numero + egal + montant(-facture.totalTtc);
+}
+
+QString texteFactureEtat(const FactureClient& facture) {
+    return facture.reglee() ? texteFacture(facture) + QStringLiteral(" -> Réglé")
+                            : texteFacture(facture);
+}
+
+QString textePaiement(const PaiementClient& paiement) {
+    return paiement.type + QStringLiteral(" : ") + montant(paiement.montant) +
+           QStringLiteral(" le ") + paiement.date.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" (") + QString::number(paiement.id) + QLatin1Char(')');
+}
+
+double totalFacturesNonReglees(const QList<FactureClient>& factures) {
+    double total = 0;
+    for (const FactureClient& facture : factures)
+        if (!facture.reglee())
+            total += facture.totalTtc;
+    return -total;
+}
+
+double totalPaiementsNonLettres(const QList<PaiementClient>& paiements) {
+    double total = 0;
+    for (const PaiementClient& paiement : paiements)
+        if (!paiement.lettre())
+            total += paiement.montant;
+    return total;
+}
+
+QString texteTotalTtc(double valeur) {
+    return montant(valeur) + QStringLiteral(" ttc");
+}
+
+QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
+    QStringList textes;
+    double total = 0;
+    for (const LigneDeTicket& ligne : lignes) {
+        textes.append(ligne.libelle + egal + TexteNombre(ligne.prix));
+        total += ligne.prix;
+    }
+    textes.append(QString(18, QLatin1Char('-')));
+    textes.append(QStringLiteral("Total HT : ") + TexteEuro(total));
+    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTtcVisue - total));
+    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTtcVisue));
+    return textes;
+}

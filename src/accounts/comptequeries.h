@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// The reads behind a client's account lists, and the texts of their rows. Every query
+// returns nothing when the database is closed or the statement fails, so that a caller
+// can leave only the list it fills empty.
+
+// One ticket of a client: its lines grouped by date-time and invoice number.
+struct TicketClient {
+    QDateTime date;
+    double somme = 0;
+    QVariant facture; // null while the ticket is open
+    bool ouvert() const { return facture.isNull(); }
+};
+
+// One invoice or credit note (credit notes hold positive totals, invoices negative ones).
+struct FactureClient {
+    QString numero;
+    double totalTtc = 0;
+    QVariant lettrage; // null while unmatched
+    bool reglee() const { return !lettrage.isNull(); }
+};
+
+struct PaiementClient {
+    qint64 id = 0;
+    QString type;
+    double montant = 0;
+    QDate date;
+    QVariant lettrage; // null while unmatched
+    bool lettre() const { return !lettrage.isNull(); }
+};
+
+struct LigneDeTicket {
+    double prix = 0;
+    QString libelle;
+};
+
+// The client's tickets, invoiced or not, in ascending date-time order.
+std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int client);
+// The client's invoices and credit notes in number order.
+std::optional<QList<FactureClient>> facturesDuClient(QSqlDatabase& base, int client);
+// Every payment type used so far, by any client.
+std::optional<QStringList> typesDePaiement(QSqlDatabase& base);
+// The client's payments in the order they were recorded.
+std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int client);
+// The lines of one ticket in the order they were rung up.
+std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int client,
+                                                         const QDateTime& date);
+
+// An amount in cents, as amounts are compared.
+qint64 centimes(double montant);
+
+// "15/03/2005 10:23:45 = -25,00 €"
+QString texteTicket(const TicketClient& ticket);
+// "00000012 = 26,38 €": invoices read positive, credit notes negative.
+QString texteFacture(const FactureClient& facture);
+// The same with " -> Réglé" after a matched one: "00000012 = 26,38 € -> Réglé".
+QString texteFactureEtat(const FactureClient& facture);
+// "CB : 50,00 € le 16/03/2005 (7)"
+QString textePaiement(const PaiementClient& paiement);
+
+// What the client still owes on unmatched invoices and credit notes, shown positive.
+double totalFacturesNonReglees(const QList<FactureClient>& factures);
+double totalPaiementsNonLettres(const QList<PaiementClient>& paiements);
+// A total of the payment tab: "26,38 € ttc".
+QString texteTotalTtc(double montant);
+
+// The tape of one ticket: each line "libelle = prix", a line of hyphens, then the
+// totals excluding tax, of tax and due, at the ticket view's fixed 5.5 % rate.
+QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes);

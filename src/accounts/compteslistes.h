@@ -1,0 +1,65 @@
+#pragma once
+
+#include "comptequeries.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <optional>
+
+class ContexteApplication;
+class ficheclients;
+class QListWidget;
+
+// The lists of a client's account on the main window: open tickets, invoices, payments
+// and the payment tab's totals, the ticket view, and the moves of open tickets between
+// `listetickets` and the tickets chosen for the next invoice (`Afacturer`).
+//
+// Every row keeps beside its text what a handler needs: the ticket's date-time, the
+// invoice number or the payment id under `roleCle`, the amount in cents under
+// `roleCentimes`. Handlers read these, never the row texts.
+class ComptesListes : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int roleCle = Qt::UserRole;
+    static constexpr int roleCentimes = Qt::UserRole + 1;
+
+    ComptesListes(ficheclients& fenetre, ContexteApplication& contexte);
+
+    // Rebuilds every list and total of the client's account. Each list comes from its own
+    // query, so a failing one leaves only its list empty. Tickets chosen for invoicing go
+    // back to `listetickets`; the payment tab's ticks and selection sums start again.
+    void miseajourlisteticket(int numeroClient);
+
+    // "Afficher >": the selected open ticket on the tape, with its totals.
+    void AfficherTicketClick();
+
+    void FactureAjouterClick();
+    void FactureEnleverClick();
+    void FactureToutAjouterClick();
+    void FactureToutEnelverClick();
+
+    // The date-time of the open ticket selected in `listetickets`.
+    std::optional<QDateTime> ticketSelectionne() const;
+
+    // The texts on the tape `Ticketcaisse` since the last rebuild.
+    const QStringList& texteTicketAffiche() const { return m_texteTicket; }
+
+Q_SIGNALS:
+    // After each rebuild: the payment tab's selection sums are back at zero.
+    void listesRafraichies();
+
+private:
+    void remplirTickets();
+    void remplirFactures();
+    void remplirPaiements();
+    void remplirTypesDePaiement();
+    void reinitialiserSaisiePaiement();
+
+    ficheclients& m_fenetre;
+    ContexteApplication& m_contexte;
+    QListWidget* m_listetickets;
+    QListWidget* m_afacturer;
+    int m_numeroClient = 0;
+    QStringList m_texteTicket;
+};

@@ -1,0 +1,164 @@
+#include "comptequeries.h"
+#include "contexteapplication.h"
+#include "shopdatabase.h"
+#include "testfolders.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QDateTime moment(const char* texte) {
+    return lireDateBase(QString::fromLatin1(texte));
+}
+
+class CompteQueriesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
+                  QString());
+    }
+    void executer(const QString& sql, const QVariantList& valeurs) {
+        QSqlQuery requete(base());
+        ASSERT_TRUE(requete.prepare(sql));
+        for (const QVariant& valeur : valeurs)
+            requete.addBindValue(valeur);
+        ASSERT_TRUE(requete.exec());
+    }
+    void vente(int client, const char* date, double prix, const QVariant& facture = {}) {
+        executer(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, libelle, "
+                                "facture) VALUES (?, ?, ?, ?, ?)"),
+                 {client, QString::fromLatin1(date), prix, QStringLiteral("ligne"),
+                  facture.isNull() ? QVariant(QMetaType(QMetaType::QString)) : facture});
+    }
+    void facture(const char* numero, int client, double ttc, const char* lettrage = nullptr) {
+        executer(QStringLiteral("INSERT INTO FACTURES (FACTURE, numeroreservation, TotalTTC, "
+                                "lettrage) VALUES (?, ?, ?, ?)"),
+                 {QString::fromLatin1(numero), client, ttc,
+                  lettrage ? QVariant(QString::fromLatin1(lettrage))
+                           : QVariant(QMetaType(QMetaType::QString))});
+    }
+    void paiement(int client, const QVariant& type, double montant, const char* date) {
+        executer(QStringLiteral("INSERT INTO PAIEMENTS (numeroreservation, type, montant, date) "
+                                "VALUES (?, ?, ?, ?)"),
+                 {client, type, montant, QString::fromLatin1(date)});
+    }
+    QSqlDatabase& base() { return contexte.BaseDonnees; }
+
+    TestFolders dossiers;
+    ContexteApplication contexte{dossiers.programme()};
+};
+
+} // namespace
+
+TEST(CompteTextes, RowTexts) {
+    const struct {
+        QString obtenu;
+        QString attendu;
+    } cas[] = {
+        {texteTicket({moment("2005-03-15 10:23:45"), -25, {}}),
+         s("15/03/2005 10:23:45 = -25,00 €")},
+        {texteTicket({moment("2005-03-15 10:23:45"), 1234.5, QStringLiteral("00000003")}),
+         s("15/03/2005 10:23:45 = 1 234,50 €")},
+        {texteFacture({QStringLiteral("00000012"), -26.38, QStringLiteral("0000004")}),
+         s("00000012 = 26,38 €")},
+        {texteFactureEtat({QStringLiteral("00000012"), -26.38, QStringLiteral("0000004")}),
+         s("00000012 = 26,38 € -> Réglé")},
+        {texteFactureEtat({QStringLiteral("00000013"), 26.38, {}}), s("00000013 = -26,38 €")},
+        {textePaiement({7, QStringLiteral("CB"), 50, QDate(2005, 3, 16), {}}),
+         s("CB : 50,00 € le 16/03/2005 (7)")},
+        {textePaiement({8, QStringLiteral("a:b (x)"), 6.375, QDate(2005, 3, 6), {}}),
+         s("a:b (x) : 6,38 € le 06/03/2005 (8)")},
+        {texteTotalTtc(26.38), s("26,38 € ttc")},
+        {texteTotalTtc(-0.0), s("0,00 € ttc")},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.obtenu, c.attendu);
+}
+
+TEST(CompteTextes, TicketViewAddsTaxAtTheFixedRate) {
+    EXPECT_EQ(texteVisueTicket({{-50, QStringLiteral("Steak")}, {-150, QStringLiteral("Rôti")}}),
+              (QStringList{s("Steak = -50"), s("Rôti = -150"), QStringLiteral("------------------"),
+                           s("Total HT : -200,00 €"), s("Total TVA : -11,00 €"),
+                           s("TOTAL DÛ : -211,00 €")}));
+    EXPECT_EQ(texteVisueTicket({}),
+              (QStringList{QStringLiteral("------------------"), s("Total HT : 0,00 €"),
+                           s("Total TVA : 0,00 €"), s("TOTAL DÛ : 0,00 €")}));
+    EXPECT_EQ(texteVisueTicket({{-12.5, QStringLiteral("x")}}).first(),
+              QStringLiteral("x = -12,5"));
+}
+
+TEST(CompteTextes, TotalsCountOnlyUnmatchedRows) {
+    const QList<FactureClient> factures{
+        {QStringLiteral("00000001"), -26.38, {}},
+        {QStringLiteral("00000002"), -10, QStringLiteral("0000000")},
+        {QStringLiteral("00000003"), 6.38, {}}};
+    EXPECT_EQ(centimes(totalFacturesNonReglees(factures)), 2000);
+    const QList<PaiementClient> paiements{{1, QStringLiteral("CB"), 20, {}, {}},
+                                          {2, QStringLiteral("CB"), 5, {}, QStringLiteral("0")},
+                                          {3, QStringLiteral("ESP"), 6.38, {}, {}}};
+    EXPECT_EQ(centimes(totalPaiementsNonLettres(paiements)), 2638);
+    EXPECT_EQ(centimes(-0.005), -1);
+    EXPECT_EQ(centimes(26.375), 2638);
+}
+
+TEST_F(CompteQueriesTest, TicketsAreGroupedByDateAndInvoiceInDateOrder) {
+    vente(1, "2005-03-15 10:23:45", -50);
+    vente(1, "2005-03-15 10:23:45", -150);
+    vente(1, "2005-03-14 09:00:00", -10, QStringLiteral("00000001"));
+    vente(1, "2005-03-16 08:00:00", 30);
+    vente(2, "2005-03-15 10:23:45", -99);
+    const auto tickets = ticketsDuClient(base(), 1);
+    ASSERT_TRUE(tickets);
+    ASSERT_EQ(tickets->size(), 3);
+    EXPECT_FALSE((*tickets)[0].ouvert());
+    EXPECT_EQ((*tickets)[1].date, moment("2005-03-15 10:23:45"));
+    EXPECT_DOUBLE_EQ((*tickets)[1].somme, -200);
+    EXPECT_TRUE((*tickets)[1].ouvert());
+    EXPECT_DOUBLE_EQ((*tickets)[2].somme, 30);
+
+    const auto lignes = lignesDuTicketClient(base(), 1, moment("2005-03-15 10:23:45"));
+    ASSERT_TRUE(lignes);
+    ASSERT_EQ(lignes->size(), 2);
+    EXPECT_DOUBLE_EQ((*lignes)[0].prix, -50);
+}
+
+TEST_F(CompteQueriesTest, InvoicesInNumberOrderPaymentsInTableOrder) {
+    facture("00000010", 1, -10);
+    facture("00000009", 1, -9, "0000000");
+    facture("00000011", 2, -11);
+    paiement(1, QStringLiteral("CB"), 50, "2005-03-16 00:00:00");
+    paiement(2, QStringLiteral("VIREMENT"), 5, "2005-03-17 00:00:00");
+    paiement(1, QVariant(QMetaType(QMetaType::QString)), 1, "2005-03-01 00:00:00");
+
+    const auto factures = facturesDuClient(base(), 1);
+    ASSERT_TRUE(factures);
+    ASSERT_EQ(factures->size(), 2);
+    EXPECT_EQ((*factures)[0].numero, QStringLiteral("00000009"));
+    EXPECT_TRUE((*factures)[0].reglee());
+    EXPECT_FALSE((*factures)[1].reglee());
+
+    const auto paiements = paiementsDuClient(base(), 1);
+    ASSERT_TRUE(paiements);
+    ASSERT_EQ(paiements->size(), 2);
+    EXPECT_EQ(textePaiement((*paiements)[0]), s("CB : 50,00 € le 16/03/2005 (1)"));
+    EXPECT_EQ((*paiements)[1].id, 3);
+    EXPECT_EQ(typesDePaiement(base()),
+              (QStringList{QStringLiteral("CB"), QStringLiteral("VIREMENT")}));
+}
+
+TEST_F(CompteQueriesTest, EachQueryFailsAlone) {
+    vente(1, "2005-03-15 10:23:45", -25);
+    QSqlQuery(base()).exec(QStringLiteral("DROP TABLE PAIEMENTS"));
+    EXPECT_FALSE(paiementsDuClient(base(), 1));
+    EXPECT_FALSE(typesDePaiement(base()));
+    EXPECT_TRUE(ticketsDuClient(base(), 1));
+    contexte.fermerBaseDonnees();
+    EXPECT_FALSE(ticketsDuClient(base(), 1));
+    EXPECT_FALSE(facturesDuClient(base(), 1));
+    EXPECT_FALSE(lignesDuTicketClient(base(), 1, moment("2005-03-15 10:23:45")));
+}
