@@ -3,6 +3,8 @@
 #include "bar.h"
 
 #include "boutoneclaire.h"
+#include "catalogueproduits.h"
+#include "changerconsommations.h"
 #include "conversion.h"
 #include "operations.h"
 #include "parametreini.h"
@@ -158,8 +160,25 @@ void BAR::ConsommationMouseMove(int index) {
     m_bulleprix->show();
 }
 
-void BAR::ConsommationMouseDown(int, int) {}
+// A right-button press on a product opens it in the product editor.
+void BAR::ConsommationMouseDown(int index, int bouton) {
+    if (bouton != 2)
+        return;
+    const QString etiquette = m_consommations[index]->property("Tag").toString();
+    editerProduit(champEtiquette(etiquette, 3).trimmed());
+}
 
-void BAR::ajouterboutonClick() {}
+// "Ajouter": a new product in the family shown, completed in the product editor.
+void BAR::ajouterboutonClick() {
+    const std::optional<qlonglong> code = prochainCodeProduit(m_contexte.BaseDonnees);
+    if (!code || !ajouterProduit(m_contexte.BaseDonnees, *code, m_familleencours->text()))
+        return;
+    editerProduit(QString::number(*code));
+}
 
-void BAR::editerProduit(const QString&) {}
+// The till waits, disabled, while the editor is open, then shows the family's buttons
+// as the catalogue now holds them.
+void BAR::editerProduit(const QString& code) {
+    ouvrirEditeurProduit(m_contexte, this, code);
+    RafraichirBoutons(m_familleencours->text(), 0);
+}

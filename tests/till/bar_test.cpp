@@ -5,11 +5,14 @@
 #include "testfolders.h"
 #include "xpcmdbutton.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,9 +80,32 @@ protected:
         return resultat;
     }
 
+    // Once the product editor is open, checks the till is disabled and presses `bouton`.
+    void dansEditeur(const char* bouton, std::function<void()> geste) {
+        QTimer attente;
+        attente.setInterval(10);
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+                if (fenetre->objectName() != QStringLiteral("Changerconsommations") ||
+                    !fenetre->isVisible())
+                    continue;
+                attente.stop();
+                tillDisabledWhileEditing = !caisse->isEnabled();
+                codeEdite = fenetre->findChild<QLabel*>(QStringLiteral("reservation"))->text();
+                QTest::mouseClick(fenetre->findChild<xpcmdbutton*>(QLatin1String(bouton)),
+                                  Qt::LeftButton);
+                return;
+            }
+        });
+        attente.start();
+        geste();
+    }
+
     TestFolders dossiers;
     ContexteApplication contexte{dossiers.programme()};
     std::unique_ptr<BAR> caisse;
+    bool tillDisabledWhileEditing = false;
+    QString codeEdite;
 };
 
 } // namespace
@@ -253,4 +279,32 @@ TEST_F(BarTest, TheCallerIsDisabledUntilTheTillCloses) {
     ouvrir().DefinirFenetreAppelante(&appelant);
     caisse->close();
     EXPECT_TRUE(appelant.isEnabled());
+}
+
+TEST_F(BarTest, RightClickEditsTheProductAndTheButtonsFollow) {
+    ouvrir();
+    QTest::mousePress(produitNumero(0), Qt::LeftButton);
+    QTest::mouseRelease(produitNumero(0), Qt::LeftButton);
+    EXPECT_TRUE(caisse->isEnabled());
+    dansEditeur("supprimer", [this] { QTest::mousePress(produitNumero(0), Qt::RightButton); });
+    QTest::mouseRelease(produitNumero(0), Qt::RightButton);
+    EXPECT_TRUE(tillDisabledWhileEditing);
+    EXPECT_EQ(codeEdite, QStringLiteral("7"));
+    EXPECT_TRUE(caisse->isEnabled());
+    EXPECT_EQ(produitNumero(0)->Caption(), s("Côte\nde\nboeuf"));
+    EXPECT_FALSE(produitNumero(2)->isVisible());
+}
+
+TEST_F(BarTest, AjouterCreatesTheNextCodeInTheFamilyShown) {
+    produit(56, "Agneau", "Épaule", 15, 5.5, "kg");
+    ouvrir(QStringLiteral("Agneau"));
+    dansEditeur("Quitter", [this] {
+        QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("ajouterbouton")), Qt::LeftButton);
+    });
+    EXPECT_EQ(codeEdite, QStringLiteral("57"));
+    EXPECT_EQ(valeur(QStringLiteral("SELECT famille || '|' || ifnull(libelle, 'null') FROM "
+                                    "CONSOMMATIONS WHERE code = 57")),
+              QStringLiteral("Agneau|null"));
+    EXPECT_TRUE(produitNumero(2)->isVisible());
+    EXPECT_TRUE(caisse->isEnabled());
 }
