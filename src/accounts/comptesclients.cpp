@@ -1,6 +1,8 @@
 #include "comptesclients.h"
 
+#include "bar.h"
 #include "clients.h"
+#include "compteslistes.h"
 #include "conversion.h"
 #include "xpcmdbutton.h"
 
@@ -32,13 +34,28 @@ QVariant adressePourBase(const QString& texte) {
 } // namespace
 
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
-    : ficheclients(contexte, parent), m_listclient(controle<QListWidget>("Listclient")) {
+    : ficheclients(contexte, parent), m_listclient(controle<QListWidget>("Listclient")),
+      m_listes(std::make_unique<ComptesListes>(*this, contexte)) {
     connect(m_listclient, &QListWidget::currentRowChanged, this, [this] { ListclientClick(); });
     connect(controle<QComboBox>("trier"), &QComboBox::currentIndexChanged, this,
             &ComptesClients::trierClick);
     connect(controle<xpcmdbutton>("AjouterClient"), &xpcmdbutton::Click, this,
             &ComptesClients::AjouterClientClick);
+    connect(controle<xpcmdbutton>("Ajouterventes"), &xpcmdbutton::Click, this,
+            &ComptesClients::AjouterventesClick);
+    connect(controle<xpcmdbutton>("modifierticket"), &xpcmdbutton::Click, this,
+            &ComptesClients::modifierticketClick);
     connecterFicheClient();
+}
+
+ComptesClients::~ComptesClients() = default;
+
+void ComptesClients::miseajourlisteticket() {
+    m_listes->miseajourlisteticket(numeroClientCourant());
+}
+
+std::optional<QDateTime> ComptesClients::ticketSelectionne() const {
+    return m_listes->ticketSelectionne();
 }
 
 void ComptesClients::connecterFicheClient() {

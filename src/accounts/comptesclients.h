@@ -2,6 +2,12 @@
 
 #include "ficheclients.h"
 
+#include <QDateTime>
+#include <memory>
+#include <optional>
+
+class BAR;
+class ComptesListes;
 class QListWidget;
 
 // The main window with the client accounts' behaviour: the client list and the client
@@ -11,14 +17,25 @@ class ComptesClients : public ficheclients {
 
 public:
     explicit ComptesClients(ContexteApplication& contexte, QWidget* parent = nullptr);
+    ~ComptesClients() override;
 
     void RafraichirListeClients(int choixcourant) override;
+    void miseajourlisteticket() override;
 
     // Shows the client of the selected row; also called to show the current client again.
     void ListclientClick();
 
     // The number shown in the record, 0 when no client has been shown.
     int numeroClientCourant() const;
+
+    // "Ajouter Ventes" and "Modifier ": the till for the current client, on a new ticket
+    // or on the open ticket selected; returns once the till is closed and the lists rebuilt.
+    void AjouterventesClick();
+    void modifierticketClick();
+
+    // The till window, created at its first use.
+    BAR& caisse();
+    ComptesListes& listes() { return *m_listes; }
 
 private:
     void connecterFicheClient();
@@ -31,6 +48,10 @@ private:
     void ficheChangee();
     void afficherClient(int numero);
     void signaler(const QString& texte);
+    std::optional<QDateTime> ticketSelectionne() const;
+    void venteSurCaisse(const std::optional<QDateTime>& ticketRepris);
 
     QListWidget* m_listclient;
+    std::unique_ptr<ComptesListes> m_listes;
+    std::unique_ptr<BAR> m_caisse;
 };
