@@ -36,6 +36,14 @@ QDate lireDatePaiement(const QString& texte) {
     return moment.isValid() ? moment.date() : QDate::fromString(texte.left(10), Qt::ISODate);
 }
 
+// "2005-03-15 10:23:45" shown as "15/03/2005 10:23:45".
+QString texteDateHeure(const QString& stockee) {
+    if (stockee.size() != formatDateBase.size())
+        return lireDateBase(stockee).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return stockee.mid(8, 2) + QLatin1Char('/') + stockee.mid(5, 2) + QLatin1Char('/') +
+           stockee.left(4) + QLatin1Char(' ') + stockee.mid(11);
+}
+
 QString montant(double valeur) {
     return FormatMontant(valeur, QStringLiteral("€"));
 }
@@ -52,8 +60,8 @@ std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int clien
         return std::nullopt;
     QList<TicketClient> tickets;
     while (requete->next())
-        tickets.append({lireDateBase(requete->value(0).toString()), requete->value(1).toDouble(),
-                        requete->value(2)});
+        tickets.append(
+            {requete->value(0).toString(), requete->value(1).toDouble(), requete->value(2)});
     return tickets;
 }
 
@@ -115,9 +123,12 @@ qint64 centimes(double montant) {
     return std::llround(montant * 100);
 }
 
+QDateTime TicketClient::moment() const {
+    return lireDateBase(date);
+}
+
 QString texteTicket(const TicketClient& ticket) {
-    return ticket.date.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + egal +
-           montant(ticket.somme);
+    return texteDateHeure(ticket.date) + egal + montant(ticket.somme);
 }
 
 QString texteFacture(const FactureClient& facture) {

@@ -13,12 +13,16 @@
 // returns nothing when the database is closed or the statement fails, so that a caller
 // can leave only the list it fills empty.
 
-// One ticket of a client: its lines grouped by date-time and invoice number.
+// One ticket of a client: its lines grouped by date-time and invoice number. The
+// date-time stays as stored ("2005-03-15 10:23:45"), the ticket's exact key; reading it
+// as a local date-time costs a time-zone lookup, so a list of thousands does it only
+// for the row chosen.
 struct TicketClient {
-    QDateTime date;
+    QString date;
     double somme = 0;
     QVariant facture; // null while the ticket is open
     bool ouvert() const { return facture.isNull(); }
+    QDateTime moment() const;
 };
 
 // One invoice or credit note (credit notes hold positive totals, invoices negative ones).

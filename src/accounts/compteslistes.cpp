@@ -3,6 +3,7 @@
 #include "contexteapplication.h"
 #include "conversion.h"
 #include "ficheclients.h"
+#include "shopdatabase.h"
 #include "ticketdecaisse.h"
 #include "xpcmdbutton.h"
 
@@ -59,6 +60,10 @@ ComptesListes::ComptesListes(ficheclients& fenetre, ContexteApplication& context
     relier("FactureEnlever", &ComptesListes::FactureEnleverClick);
     relier("FactureToutAjouter", &ComptesListes::FactureToutAjouterClick);
     relier("FactureToutEnelver", &ComptesListes::FactureToutEnelverClick);
+    // Every row is one line: a client's thousands of rows are laid out without measuring each.
+    for (const char* nom : {"listetickets", "Afacturer", "factureenattente", "facturespayees",
+                            "FacturePasPayees", "reglements"})
+        fenetre.controle<QListWidget>(nom)->setUniformItemSizes(true);
 }
 
 void ComptesListes::miseajourlisteticket(int numeroClient) {
@@ -165,6 +170,6 @@ std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
     const QList<QListWidgetItem*> choisis = m_listetickets->selectedItems();
     if (choisis.isEmpty())
         return std::nullopt;
-    const QDateTime date = choisis.first()->data(roleCle).toDateTime();
+    const QDateTime date = lireDateBase(choisis.first()->data(roleCle).toString());
     return date.isValid() ? std::optional(date) : std::nullopt;
 }

@@ -14,9 +14,9 @@ class QListWidget;
 // and the payment tab's totals, the ticket view, and the moves of open tickets between
 // `listetickets` and the tickets chosen for the next invoice (`Afacturer`).
 //
-// Every row keeps beside its text what a handler needs: the ticket's date-time, the
-// invoice number or the payment id under `roleCle`, the amount in cents under
-// `roleCentimes`. Handlers read these, never the row texts.
+// Every row keeps beside its text what a handler needs: the ticket's date-time as stored
+// ("2005-03-15 10:23:45"), the invoice number or the payment id under `roleCle`, the amount in
+// cents under `roleCentimes`. Handlers read these, never the row texts.
 class ComptesListes : public QObject {
     Q_OBJECT
 

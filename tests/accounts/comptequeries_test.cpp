@@ -60,9 +60,9 @@ TEST(CompteTextes, RowTexts) {
         QString obtenu;
         QString attendu;
     } cas[] = {
-        {texteTicket({moment("2005-03-15 10:23:45"), -25, {}}),
+        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), -25, {}}),
          s("15/03/2005 10:23:45 = -25,00 €")},
-        {texteTicket({moment("2005-03-15 10:23:45"), 1234.5, QStringLiteral("00000003")}),
+        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), 1234.5, QStringLiteral("00000003")}),
          s("15/03/2005 10:23:45 = 1 234,50 €")},
         {texteFacture({QStringLiteral("00000012"), -26.38, QStringLiteral("0000004")}),
          s("00000012 = 26,38 €")},
@@ -116,7 +116,7 @@ TEST_F(CompteQueriesTest, TicketsAreGroupedByDateAndInvoiceInDateOrder) {
     ASSERT_TRUE(tickets);
     ASSERT_EQ(tickets->size(), 3);
     EXPECT_FALSE((*tickets)[0].ouvert());
-    EXPECT_EQ((*tickets)[1].date, moment("2005-03-15 10:23:45"));
+    EXPECT_EQ((*tickets)[1].moment(), moment("2005-03-15 10:23:45"));
     EXPECT_DOUBLE_EQ((*tickets)[1].somme, -200);
     EXPECT_TRUE((*tickets)[1].ouvert());
     EXPECT_DOUBLE_EQ((*tickets)[2].somme, 30);

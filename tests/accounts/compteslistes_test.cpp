@@ -160,8 +160,8 @@ TEST_F(ComptesListesTest, InvoiceAndPaymentListsWithTheirKeys) {
     EXPECT_EQ(reglement->data(ComptesListes::roleCentimes), 5000);
     EXPECT_EQ(reglement->checkState(), Qt::Unchecked);
     EXPECT_TRUE(reglement->flags() & Qt::ItemIsUserCheckable);
-    EXPECT_EQ(liste("listetickets")->item(1)->data(ComptesListes::roleCle).toDateTime(),
-              QDateTime(QDate(2005, 3, 16), QTime(11, 0)));
+    EXPECT_EQ(liste("listetickets")->item(1)->data(ComptesListes::roleCle),
+              QStringLiteral("2005-03-16 11:00:00"));
 }
 
 TEST_F(ComptesListesTest, AfficherShowsTheSelectedTicketWithItsTotals) {

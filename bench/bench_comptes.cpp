@@ -1,0 +1,227 @@
+// plixor_bench_comptes: choosing a client with a large account (2,000 open tickets, 500
+// invoices, 500 payments) in the generated shop database: the record shown and every
+// account list rebuilt on the real window, against the same reads run bare.
+// PLIXOR_BENCH_LINES sets the database's size.
+
+#include "basereference.h"
+#include "basetravail.h"
+#include "catalogue.h"
+#include "clients.h"
+#include "clientsgeneres.h"
+#include "comptesclients.h"
+#include "ecrituresbase.h"
+#include "hasard.h"
+#include "shopdatabase.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ticketsOuverts = 2000;
+constexpr int factures = 500;
+constexpr int paiements = 500;
+constexpr int lignesParTicket = 3;
+
+struct GrandCompte {
+    int numero = 0;
+    QString erreur;
+};
+
+QString dateTicket(int rang) {
+    return texteDateBase(QDateTime(QDate(2040, 1, 2), QTime(8, 0)).addSecs(600LL * rang));
+}
+
+bool ecrireTicket(EcrituresBase& ecritures, const QList<ProduitGenere>& catalogue, int client,
+                  int rang, Hasard& hasard) {
+    for (int i = 0; i < lignesParTicket; ++i) {
+        const ProduitGenere& produit = hasard.parmi(catalogue);
+        const double quantite = quantiteVendue(produit, hasard);
+        if (!ecritures.ajouterLigne(
+                client, dateTicket(rang), -produit.prix * quantite,
+                texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite)))
+            return false;
+    }
+    return true;
+}
+
+// Every other invoice and payment is matched; each invoice covers one ticket of its own.
+bool ecrireFactures(EcrituresBase& ecritures, QSqlDatabase& base,
+                    const QList<ProduitGenere>& catalogue, int client, Hasard& hasard) {
+    QSqlQuery maximum(base);
+    if (!maximum.exec(QStringLiteral("SELECT max(FACTURE) FROM FACTURES")) || !maximum.next())
+        return false;
+    const qint64 premier = maximum.value(0).toLongLong() + 1;
+    for (int i = 0; i < factures; ++i) {
+        const int rang = ticketsOuverts + i;
+        const QString numero = QStringLiteral("%1").arg(premier + i, 8, 10, QLatin1Char('0'));
+        const QString lettrage = i % 2 ? QString() : QString::number(9000000 + i);
+        const double ttc = -26.38 - i;
+        if (!ecrireTicket(ecritures, catalogue, client, rang, hasard) ||
+            !ecritures.tamponnerTicket(numero, client, dateTicket(rang)) ||
+            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / 1.055, ttc, lettrage))
+            return false;
+    }
+    return true;
+}
+
+bool ecrireCompte(EcrituresBase& ecritures, QSqlDatabase& base, int client) {
+    Hasard hasard(20240101);
+    if (!ecritures.ajouterClient(clientGenere(client, hasard)))
+        return false;
+    const QList<ProduitGenere> catalogue = catalogueGenere(hasard);
+    for (int rang = 0; rang < ticketsOuverts; ++rang)
+        if (!ecrireTicket(ecritures, catalogue, client, rang, hasard))
+            return false;
+    if (!ecrireFactures(ecritures, base, catalogue, client, hasard))
+        return false;
+    const QStringList types{QStringLiteral("CB"), QStringLiteral("CHQ"), QStringLiteral("ESP")};
+    for (int i = 0; i < paiements; ++i) {
+        const QString date =
+            QDateTime(QDate(2040, 2, 1).addDays(i), QTime()).toString(formatDateBase);
+        if (!ecritures.ajouterPaiement(client, 20 + i, hasard.parmi(types), date,
+                                       i % 2 ? QString() : QString::number(9000000 + i)))
+            return false;
+    }
+    return true;
+}
+
+// Adds the large account to the scratch copy, in one transaction.
+GrandCompte ajouterGrandCompte(const QString& chemin) {
+    const QString connexion = QStringLiteral("grand-compte");
+    GrandCompte compte;
+    compte.erreur = ouvrirBase(connexion, chemin, false);
+    if (compte.erreur.isEmpty()) {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        compte.numero = prochainNumeroClient(base).value_or(0);
+        EcrituresBase ecritures(base);
+        base.transaction();
+        const bool ecrit =
+            ecritures.erreur().isEmpty() && ecrireCompte(ecritures, base, compte.numero);
+        if (!ecrit || !base.commit()) {
+            compte.erreur =
+                ecritures.erreur().isEmpty() ? base.lastError().text() : ecritures.erreur();
+            base.rollback();
+        }
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion);
+    return compte;
+}
+
+// The reads behind the record and the lists, each row's values read and nothing built.
+void lireNu(QSqlDatabase& base, const QString& instruction, const QVariantList& valeurs) {
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    requete.prepare(instruction);
+    for (const QVariant& valeur : valeurs)
+        requete.addBindValue(valeur);
+    requete.exec();
+    while (requete.next())
+        for (int i = 0; i < requete.record().count(); ++i)
+            benchmark::DoNotOptimize(requete.value(i));
+}
+
+void requetesNues(benchmark::State& etat, const QString& chemin, int client) {
+    const QString connexion = QStringLiteral("requetes-nues");
+    const QString erreur = ouvrirBase(connexion, chemin, false);
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+    } else {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        for (auto _ : etat) {
+            lireNu(base,
+                   QStringLiteral("SELECT numero, nom, adresse, telephone, fax, email FROM "
+                                  "CLIENTS WHERE numero = ? LIMIT 1"),
+                   {client});
+            lireNu(base,
+                   QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS WHERE "
+                                  "numeroreservation = ? GROUP BY date, facture ORDER BY "
+                                  "date, facture"),
+                   {client});
+            lireNu(base,
+                   QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE "
+                                  "numeroreservation = ? ORDER BY FACTURE"),
+                   {client});
+            lireNu(
+                base,
+                QStringLiteral("SELECT type FROM PAIEMENTS WHERE type IS NOT NULL GROUP BY type"),
+                {});
+            lireNu(base,
+                   QStringLiteral("SELECT id, type, montant, date, lettrage FROM PAIEMENTS "
+                                  "WHERE numeroreservation = ? ORDER BY id"),
+                   {client});
+        }
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion);
+}
+
+// A click on the client's row of the list: the record filled, every list rebuilt, and
+// the window's pending layout and painting done.
+void selectionClient(benchmark::State& etat, const QString& chemin, int client) {
+    ContexteApplication contexte;
+    const QString erreur = contexte.ouvrirBaseDonnees(chemin);
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+        return;
+    }
+    ComptesClients fenetre{contexte};
+    fenetre.show();
+    fenetre.RafraichirListeClients(client);
+    QApplication::processEvents();
+    if (fenetre.controle<QListWidget>("listetickets")->count() != ticketsOuverts) {
+        etat.SkipWithError("le choix du client ne reconstruit pas la liste des tickets");
+        return;
+    }
+    for (auto _ : etat) {
+        fenetre.ListclientClick();
+        QApplication::processEvents();
+    }
+}
+
+void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&, int),
+                 const QString& chemin, int client) {
+    benchmark::RegisterBenchmark(nom, banc, chemin, client)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+}
+
+int echec(const QString& erreur) {
+    std::fprintf(stderr, "plixor_bench_comptes : %s\n", qPrintable(erreur));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QString erreur;
+    const QString reference = baseReference(lignesDuBanc(), &erreur);
+    if (reference.isEmpty())
+        return echec(erreur);
+    const BaseTravail copie(reference);
+    if (!copie.erreur().isEmpty())
+        return echec(copie.erreur());
+    const GrandCompte compte = ajouterGrandCompte(copie.chemin());
+    if (!compte.erreur.isEmpty())
+        return echec(compte.erreur);
+    enregistrer("SelectionClient/requetes_nues", requetesNues, copie.chemin(), compte.numero);
+    enregistrer("SelectionClient/fenetre", selectionClient, copie.chemin(), compte.numero);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
