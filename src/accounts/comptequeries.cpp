@@ -30,10 +30,10 @@ std::optional<QSqlQuery> executer(QSqlDatabase& base, const QString& instruction
     return requete;
 }
 
-// Payment dates are stored at midnight; a bare date is read too.
+// Payment dates are stored at midnight: only the date part counts (and reading it as a
+// date alone needs no time-zone lookup).
 QDate lireDatePaiement(const QString& texte) {
-    const QDateTime moment = lireDateBase(texte);
-    return moment.isValid() ? moment.date() : QDate::fromString(texte.left(10), Qt::ISODate);
+    return QDate::fromString(texte.left(10), Qt::ISODate);
 }
 
 // "2005-03-15 10:23:45" shown as "15/03/2005 10:23:45".
