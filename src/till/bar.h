@@ -90,4 +90,7 @@ private:
     QList<BoutonEclaire*> m_consommations;
     QPointer<QWidget> m_appelant;
     double m_totaldu = 0;
+    // The display drops its selection when it loses the focus to a key of the keypad; the
+    // key must still replace the selected quantity.
+    bool m_selectionGardee = false;
 };

@@ -33,6 +33,8 @@ bool BAR::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_afficheur && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         afficheurRecoitFocus();
+    else if (watched == m_afficheur && event->type() == QEvent::FocusOut)
+        m_selectionGardee = m_afficheur->hasSelectedText();
     else if (watched == m_codeBete && event->type() == QEvent::FocusOut)
         CodeBeteLostFocus();
     else if (watched == m_bulleprix2 && event->type() == QEvent::MouseMove)
@@ -54,8 +56,9 @@ void BAR::donnerFocusAfficheur() {
 
 void BAR::calcClick(int index) {
     const QString touche = m_calc[index]->Caption();
-    if (m_afficheur->hasSelectedText())
+    if (m_afficheur->hasSelectedText() || m_selectionGardee)
         m_afficheur->clear();
+    m_selectionGardee = false;
     if (!m_r->text().isEmpty()) {
         donnerFocusAfficheur();
         m_afficheur->insert(touche);
@@ -112,6 +115,7 @@ void BAR::ligneNonGardee(const QString& erreur) {
 }
 
 void BAR::afficherTotal() {
+    m_selectionGardee = false;
     m_afficheur->setText(texteTotal(m_totaldu));
     m_r->setText(QStringLiteral("Total"));
 }

@@ -130,6 +130,15 @@ TEST_F(BarTest, WorkedExampleIsStoredByteForByte) {
               QStringLiteral("FR123"));
 }
 
+TEST_F(BarTest, TheKeypadReplacesTheSelectedOneAtOpening) {
+    ouvrir();
+    for (int i : {1, 10, 5})
+        touche(i);
+    EXPECT_EQ(afficheur(), QStringLiteral("1.5"));
+    presser(0);
+    EXPECT_TRUE(libelles().value(0).contains(s("\r\n1,5 kg  x 25,9")));
+}
+
 TEST_F(BarTest, QuantitiesFromTheKeypadAndTheKeyboard) {
     ouvrir();
     presser(0); // the display holds the selected "1"
