@@ -36,6 +36,7 @@ const char* const schemaVersion1[] = {
     "CREATE INDEX IF NOT EXISTS factures_client ON FACTURES (numeroreservation)",
     "CREATE INDEX IF NOT EXISTS factures_lettrage ON FACTURES (lettrage)",
     "CREATE INDEX IF NOT EXISTS paiements_client ON PAIEMENTS (numeroreservation)",
+    "CREATE INDEX IF NOT EXISTS paiements_type ON PAIEMENTS (type)",
 };
 
 bool executer(QSqlDatabase& base, const char* instruction) {
