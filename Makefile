@@ -35,7 +35,10 @@ test: deps
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF -DPLIXOR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	cd build/bench/bench && ./plixor_bench
+	cd build/bench/bench && for programme in plixor_bench plixor_bench_comptes \
+	    plixor_bench_clients plixor_bench_caisse; do \
+	    QT_QPA_PLATFORM=offscreen ./$$programme || exit 1; \
+	done
 
 clean:
 	rm -rf build

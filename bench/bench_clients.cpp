@@ -1,0 +1,189 @@
+// plixor_bench_clients: a shop of ten thousand clients on the real client-account window,
+// opened by its start-up and shown offscreen: rebuilding the client list sorted by number and by
+// name, and choosing a client (the record and the account lists rebuilt). The target is one
+// frame, 16.7 ms: compare the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
+// sets the size of the generated database the clients come from.
+
+#include "basereference.h"
+#include "basetravail.h"
+#include "chronometre.h"
+#include "clients.h"
+#include "clientsgeneres.h"
+#include "comptesclients.h"
+#include "demarrage.h"
+#include "ecrituresbase.h"
+#include "generateurbase.h"
+#include "hasard.h"
+#include "parametreini.h"
+#include "programlocation.h"
+#include "shopdatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int clientsVoulus = 10000;
+constexpr int clientChoisi = clientsVoulus / 2;
+
+QString ecrireClients(QSqlDatabase& base) {
+    EcrituresBase ecritures(base);
+    Hasard hasard(graineParDefaut);
+    base.transaction();
+    for (int numero = std::max(1, prochainNumeroClient(base).value_or(1)); numero <= clientsVoulus;
+         ++numero)
+        if (!ecritures.ajouterClient(clientGenere(numero, hasard))) {
+            base.rollback();
+            return ecritures.erreur();
+        }
+    return base.commit() ? QString() : base.lastError().text();
+}
+
+// The generated database holds one client per hundred lines: a smaller one is topped up
+// with generated clients, so the list always holds at least ten thousand.
+QString completerClients(const QString& chemin) {
+    const QString connexion = QStringLiteral("clients");
+    QString erreur = ouvrirBase(connexion, chemin, false);
+    if (erreur.isEmpty()) {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        erreur = ecrireClients(base);
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion);
+    return erreur;
+}
+
+// The window as the program opens it (its start-up pointed at the scratch copy, in a
+// temporary program folder), shown, with the clients listed in the order `tri` and the
+// middle client chosen; empty when that fails, with the reason given to the benchmark.
+std::unique_ptr<ComptesClients> fenetreOuverte(benchmark::State& etat,
+                                               ContexteApplication& contexte, const QString& chemin,
+                                               const QString& tri) {
+    contexte.FichierParametres = nomFichierParametres;
+    contexte.parametre(QStringLiteral("system"), QStringLiteral("database"), chemin, Ecrire);
+    auto fenetre = std::make_unique<ComptesClients>(contexte);
+    fenetre->Load();
+    auto* trier = fenetre->controle<QComboBox>("trier");
+    trier->setCurrentIndex(trier->findText(tri));
+    fenetre->show();
+    fenetre->RafraichirListeClients(clientChoisi);
+    QApplication::processEvents();
+    if (!fenetre->demarrage().erreurBase.isEmpty()) {
+        etat.SkipWithError(qPrintable(fenetre->demarrage().erreurBase));
+        return nullptr;
+    }
+    if (trier->currentText() != tri ||
+        fenetre->controle<QListWidget>("Listclient")->count() < clientsVoulus ||
+        fenetre->numeroClientCourant() != clientChoisi) {
+        etat.SkipWithError("la liste ne montre pas les clients dans l'ordre demandé");
+        return nullptr;
+    }
+    return fenetre;
+}
+
+ProgramLocation programmeDuBanc() {
+    return {windowsFolder(), QStringLiteral("plixor_boucherie")};
+}
+
+void finir(benchmark::State& etat, const Chronometre& chronometre) {
+    etat.counters["mediane_ms"] = chronometre.medianeMillisecondes();
+}
+
+// The list rebuilt as after a change to a client, the chosen client shown again, and the
+// window's pending layout and painting done.
+void reconstructionListe(benchmark::State& etat, const QString& chemin, const QString& tri) {
+    ContexteApplication contexte(programmeDuBanc());
+    const auto fenetre = fenetreOuverte(etat, contexte, chemin, tri);
+    if (!fenetre)
+        return;
+    Chronometre chronometre;
+    for (auto _ : etat) {
+        chronometre.demarrer();
+        fenetre->RafraichirListeClients(clientChoisi);
+        QApplication::processEvents();
+        chronometre.arreter();
+    }
+    finir(etat, chronometre);
+}
+
+// A click on another row of the list, alternately a third and two thirds down: the
+// record filled, every account list rebuilt, and the pending layout and painting done.
+void selectionClient(benchmark::State& etat, const QString& chemin, const QString& tri) {
+    ContexteApplication contexte(programmeDuBanc());
+    const auto fenetre = fenetreOuverte(etat, contexte, chemin, tri);
+    if (!fenetre)
+        return;
+    auto* liste = fenetre->controle<QListWidget>("Listclient");
+    const int lignes[] = {liste->count() / 3, liste->count() * 2 / 3};
+    Chronometre chronometre;
+    int clic = 0;
+    for (auto _ : etat) {
+        chronometre.demarrer();
+        {
+            const QSignalBlocker bloqueur(liste);
+            liste->setCurrentRow(lignes[clic++ % 2]);
+        }
+        fenetre->ListclientClick();
+        QApplication::processEvents();
+        chronometre.arreter();
+    }
+    finir(etat, chronometre);
+}
+
+void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&, const QString&),
+                 const QString& chemin, const QString& tri) {
+    benchmark::RegisterBenchmark(nom, banc, chemin, tri)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+int echec(const QString& erreur) {
+    std::fprintf(stderr, "plixor_bench_clients : %s\n", qPrintable(erreur));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program folder and the settings folder of the window's start-up.
+    const QTemporaryDir dossier;
+    if (!dossier.isValid())
+        return echec(QStringLiteral("dossier temporaire impossible à créer"));
+    qputenv("PLIXOR_WINDOWS_DIR", dossier.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QString erreur;
+    const QString reference = baseReference(lignesDuBanc(), &erreur);
+    if (reference.isEmpty())
+        return echec(erreur);
+    const BaseTravail copie(reference);
+    if (!copie.erreur().isEmpty())
+        return echec(copie.erreur());
+    erreur = completerClients(copie.chemin());
+    if (!erreur.isEmpty())
+        return echec(erreur);
+    const QString parNumero = QStringLiteral("Tri par numéro");
+    const QString parNom = QStringLiteral("Tri par nom");
+    enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie.chemin(), parNumero);
+    enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie.chemin(), parNom);
+    enregistrer("SelectionClient/tri_par_numero", selectionClient, copie.chemin(), parNumero);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
