@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -83,7 +83,7 @@ std::unique_ptr<ComptesClients> fenetreOuverte(benchmark::State& etat,
         return nullptr;
     }
     if (trier->currentText() != tri ||
-        fenetre->controle<QListWidget>("Listclient")->count() < clientsVoulus ||
+        fenetre->controle<QListView>("Listclient")->model()->rowCount() < clientsVoulus ||
         fenetre->numeroClientCourant() != clientChoisi) {
         etat.SkipWithError("la liste ne montre pas les clients dans l'ordre demandé");
         return nullptr;
@@ -123,15 +123,16 @@ void selectionClient(benchmark::State& etat, const QString& chemin, const QStrin
     const auto fenetre = fenetreOuverte(etat, contexte, chemin, tri);
     if (!fenetre)
         return;
-    auto* liste = fenetre->controle<QListWidget>("Listclient");
-    const int lignes[] = {liste->count() / 3, liste->count() * 2 / 3};
+    auto* liste = fenetre->controle<QListView>("Listclient");
+    const int nombre = liste->model()->rowCount();
+    const int lignes[] = {nombre / 3, nombre * 2 / 3};
     Chronometre chronometre;
     int clic = 0;
     for (auto _ : etat) {
         chronometre.demarrer();
         {
-            const QSignalBlocker bloqueur(liste);
-            liste->setCurrentRow(lignes[clic++ % 2]);
+            const QSignalBlocker bloqueur(liste->selectionModel());
+            liste->setCurrentIndex(liste->model()->index(lignes[clic++ % 2], 0));
         }
         fenetre->ListclientClick();
         QApplication::processEvents();

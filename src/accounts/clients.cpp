@@ -24,25 +24,35 @@ QString texteOuNul(const QVariant& valeur) {
 
 const QString baseFermee = QStringLiteral("la base de données n'est pas ouverte.");
 
-// Names in the shop's own alphabetical order: letter case and accents do not count first.
-void trierParNom(QList<LigneClient>& lignes) {
-    QCollator collateur(QLocale(QLocale::French, QLocale::France));
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> cles;
-    cles.reserve(static_cast<size_t>(lignes.size()));
-    for (qsizetype i = 0; i < lignes.size(); ++i)
-        cles.emplace_back(collateur.sortKey(lignes[i].nom), i);
-    std::stable_sort(cles.begin(), cles.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    QList<LigneClient> triees;
-    triees.reserve(lignes.size());
-    for (const auto& cle : cles)
-        triees.append(lignes[cle.second]);
-    lignes = std::move(triees);
-}
-
 } // namespace
 
-QList<LigneClient> listerClients(QSqlDatabase& base, TriClients tri) {
+OrdreAlphabetique::OrdreAlphabetique() : m_collateur(QLocale(QLocale::French, QLocale::France)) {}
+
+void OrdreAlphabetique::trier(QList<LigneClient>& lignes) {
+    std::unordered_map<QString, QCollatorSortKey> cles;
+    std::vector<std::pair<const QCollatorSortKey*, qsizetype>> ordre;
+    ordre.reserve(static_cast<size_t>(lignes.size()));
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString& nom = lignes[i].nom;
+        auto cle = cles.find(nom);
+        if (cle == cles.end()) {
+            const auto connue = m_cles.find(nom);
+            cle = connue != m_cles.end() ? cles.emplace(nom, std::move(connue->second)).first
+                                         : cles.emplace(nom, m_collateur.sortKey(nom)).first;
+        }
+        ordre.emplace_back(&cle->second, i);
+    }
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [](const auto& a, const auto& b) { return a.first->compare(*b.first) < 0; });
+    QList<LigneClient> triees;
+    triees.reserve(lignes.size());
+    for (const auto& [cle, i] : ordre)
+        triees.append(lignes[i]);
+    lignes = std::move(triees);
+    m_cles = std::move(cles);
+}
+
+QList<LigneClient> listerClients(QSqlDatabase& base) {
     QList<LigneClient> lignes;
     if (!base.isOpen())
         return lignes;
@@ -52,8 +62,6 @@ QList<LigneClient> listerClients(QSqlDatabase& base, TriClients tri) {
         return lignes;
     while (requete.next())
         lignes.append({requete.value(0).toInt(), requete.value(1).toString()});
-    if (tri == TriClients::ParNom)
-        trierParNom(lignes);
     return lignes;
 }
 

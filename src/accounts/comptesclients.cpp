@@ -4,6 +4,7 @@
 #include "clients.h"
 #include "compteslistes.h"
 #include "conversion.h"
+#include "modeleclients.h"
 #include "xpcmdbutton.h"
 
 #include <QComboBox>
@@ -11,7 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,9 +35,14 @@ QVariant adressePourBase(const QString& texte) {
 } // namespace
 
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
-    : ficheclients(contexte, parent), m_listclient(controle<QListWidget>("Listclient")),
+    : ficheclients(contexte, parent), m_listclient(controle<QListView>("Listclient")),
+      m_modeleClients(new ModeleClients(this)),
       m_listes(std::make_unique<ComptesListes>(*this, contexte)) {
-    connect(m_listclient, &QListWidget::currentRowChanged, this, [this] { ListclientClick(); });
+    m_listclient->setModel(m_modeleClients);
+    connect(m_listclient->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_reconstruction)
+            ListclientClick();
+    });
     connect(controle<QComboBox>("trier"), &QComboBox::currentIndexChanged, this,
             &ComptesClients::trierClick);
     connect(controle<xpcmdbutton>("AjouterClient"), &xpcmdbutton::Click, this,
@@ -79,23 +85,15 @@ int ComptesClients::numeroClientCourant() const {
 }
 
 void ComptesClients::RafraichirListeClients(int choixcourant) {
-    const TriClients tri =
-        controle<QComboBox>("trier")->currentText() == QStringLiteral("Tri par nom")
-            ? TriClients::ParNom
-            : TriClients::ParNumero;
-    int retenu = -1;
-    m_listclient->blockSignals(true);
-    m_listclient->clear();
-    for (const LigneClient& ligne : listerClients(contexte().BaseDonnees, tri)) {
-        auto* item = new QListWidgetItem(texteLigneClient(ligne.nom, ligne.numero));
-        item->setData(Qt::UserRole, ligne.numero);
-        m_listclient->addItem(item);
-        if (ligne.numero == choixcourant)
-            retenu = m_listclient->count() - 1;
-    }
+    QList<LigneClient> lignes = listerClients(contexte().BaseDonnees);
+    if (controle<QComboBox>("trier")->currentText() == QStringLiteral("Tri par nom"))
+        m_ordre.trier(lignes);
+    m_reconstruction = true;
+    m_modeleClients->remplacer(std::move(lignes));
+    const int retenu = m_modeleClients->ligneDe(choixcourant);
     if (retenu >= 0)
-        m_listclient->setCurrentRow(retenu);
-    m_listclient->blockSignals(false);
+        m_listclient->setCurrentIndex(m_modeleClients->index(retenu));
+    m_reconstruction = false;
     controle<QTabWidget>("SSTab1")->hide();
     if (retenu >= 0)
         ListclientClick();
@@ -103,8 +101,8 @@ void ComptesClients::RafraichirListeClients(int choixcourant) {
 }
 
 void ComptesClients::ListclientClick() {
-    const QListWidgetItem* item = m_listclient->currentItem();
-    afficherClient(item ? item->data(Qt::UserRole).toInt() : 0);
+    const QModelIndex ligne = m_listclient->currentIndex();
+    afficherClient(ligne.isValid() ? m_modeleClients->numero(ligne.row()) : 0);
     controle<QTabWidget>("SSTab1")->show();
     controle<QFrame>("fondclients")->setEnabled(true);
     miseajourlisteticket();

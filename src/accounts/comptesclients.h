@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clients.h"
 #include "ficheclients.h"
 
 #include <QDateTime>
@@ -8,7 +9,8 @@
 
 class BAR;
 class ComptesListes;
-class QListWidget;
+class ModeleClients;
+class QListView;
 
 // The main window with the client accounts' behaviour: the client list and the client
 // record ("Fiche Client"); the current client is the one whose number the record shows.
@@ -51,7 +53,10 @@ private:
     std::optional<QDateTime> ticketSelectionne() const;
     void venteSurCaisse(const std::optional<QDateTime>& ticketRepris);
 
-    QListWidget* m_listclient;
+    QListView* m_listclient;
+    ModeleClients* m_modeleClients;
+    OrdreAlphabetique m_ordre;
+    bool m_reconstruction = false;
     std::unique_ptr<ComptesListes> m_listes;
     std::unique_ptr<BAR> m_caisse;
 };

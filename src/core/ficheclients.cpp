@@ -13,7 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -66,8 +66,12 @@ void ficheclients::creerPanneauClients(QWidget* centre) {
     trier->setGeometry(pixels(120), pixels(330), pixels(3015), pixels(315));
     bouton(m_fondclients, "AjouterClient", QStringLiteral("Ajouter"))
         ->setGeometry(pixels(120), pixels(720), pixels(3015), pixels(375));
-    liste(m_fondclients, "Listclient")
-        ->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
+    // Thousands of clients: one-line rows of one height, filled from a model.
+    auto* listclient = new QListView(m_fondclients);
+    listclient->setObjectName(QStringLiteral("Listclient"));
+    listclient->setUniformItemSizes(true);
+    listclient->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listclient->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
 
     m_barre = cadreNomme(centre, "BarreSeparatrice1");
     m_barre->setFrameShape(QFrame::NoFrame);
@@ -135,7 +139,7 @@ void ficheclients::miseEnPage() {
     m_barre->setGeometry(gauche + 1, 0, pixels(50), hauteur);
     m_fondinfos->setGeometry(gauche + 7, 0, std::max(0, centre->width() - gauche - 7), hauteur);
 
-    auto* listclient = controle<QListWidget>("Listclient");
+    auto* listclient = controle<QListView>("Listclient");
     listclient->resize(std::max(0, m_fondclients->width() - 2 * listclient->x()),
                        std::max(0, m_fondclients->height() - listclient->y()));
     m_sstab1->resize(std::max(0, m_fondinfos->width() - 2 * m_sstab1->x()),

@@ -32,7 +32,7 @@ const char* const schemaVersion1[] = {
     "CREATE INDEX IF NOT EXISTS operations_facture ON OPERATIONS (facture)",
     "CREATE INDEX IF NOT EXISTS consommations_famille ON CONSOMMATIONS (famille)",
     "CREATE INDEX IF NOT EXISTS consommations_code ON CONSOMMATIONS (code)",
-    "CREATE INDEX IF NOT EXISTS clients_numero ON CLIENTS (numero)",
+    "CREATE INDEX IF NOT EXISTS clients_numero ON CLIENTS (numero, nom)",
     "CREATE INDEX IF NOT EXISTS factures_client ON FACTURES (numeroreservation)",
     "CREATE INDEX IF NOT EXISTS factures_lettrage ON FACTURES (lettrage)",
     "CREATE INDEX IF NOT EXISTS paiements_client ON PAIEMENTS (numeroreservation)",

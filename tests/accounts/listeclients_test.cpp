@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -43,8 +43,8 @@ protected:
             fenetre.controle<QPushButton>(nom)->click();
     }
     void choisirLigne(int ligne) {
-        QListWidget* liste = listclient();
-        const QRect zone = liste->visualItemRect(liste->item(ligne));
+        QListView* liste = listclient();
+        const QRect zone = liste->visualRect(liste->model()->index(ligne, 0));
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zone.center());
     }
     void taper(const char* nom, const QString& texte) {
@@ -58,11 +58,13 @@ protected:
     }
     QStringList lignes() {
         QStringList resultat;
-        for (int i = 0; i < listclient()->count(); ++i)
-            resultat.append(listclient()->item(i)->text());
+        const QAbstractItemModel* modele = listclient()->model();
+        for (int i = 0; i < modele->rowCount(); ++i)
+            resultat.append(modele->index(i, 0).data().toString());
         return resultat;
     }
-    QListWidget* listclient() { return fenetre.controle<QListWidget>("Listclient"); }
+    QListView* listclient() { return fenetre.controle<QListView>("Listclient"); }
+    int ligneChoisie() { return listclient()->currentIndex().row(); }
     QString numeroAffiche() { return fenetre.controle<QLabel>("clientnumero")->text(); }
     bool fichesVisibles() { return fenetre.controle<QTabWidget>("SSTab1")->isVisible(); }
     bool listeUtilisable() { return fenetre.controle<QFrame>("fondclients")->isEnabled(); }
@@ -95,7 +97,7 @@ TEST_F(ListeClientsTest, AjouterNumbersAfterTheHighestClient) {
     cliquer("AjouterClient");
     EXPECT_EQ(numeroAffiche(), QStringLiteral("13"));
     EXPECT_EQ(lignes().last(), QStringLiteral("Nouveau Client[13]"));
-    EXPECT_EQ(listclient()->currentRow(), 3);
+    EXPECT_EQ(ligneChoisie(), 3);
 }
 
 TEST_F(ListeClientsTest, SortedByNameANewClientIsShownWhereverItLands) {
@@ -108,7 +110,7 @@ TEST_F(ListeClientsTest, SortedByNameANewClientIsShownWhereverItLands) {
         .exec(QStringLiteral("UPDATE CLIENTS SET nom = 'Pa' WHERE numero = 3"));
     cliquer("AjouterClient");
     EXPECT_EQ(lignes().first(), QStringLiteral("Nouveau Client[4]"));
-    EXPECT_EQ(listclient()->currentRow(), 0);
+    EXPECT_EQ(ligneChoisie(), 0);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("4"));
     EXPECT_TRUE(fichesVisibles());
 }
@@ -172,7 +174,7 @@ TEST_F(ListeClientsTest, DeletedClientIsRecreatedWithItsTicketsStillThere) {
     EXPECT_EQ(boites.prompts(), QStringList{QStringLiteral("Nouveau ")});
     EXPECT_TRUE(boites.texts().isEmpty());
     EXPECT_EQ(lignes(), QStringList{QStringLiteral("Nouveau Client[5]")});
-    EXPECT_EQ(listclient()->currentRow(), -1);
+    EXPECT_EQ(ligneChoisie(), -1);
     choisirLigne(0);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("5"));
 }
@@ -209,7 +211,7 @@ TEST_F(ListeClientsTest, ChangingTheSortKeepsTheClientShown) {
     fenetre.RafraichirListeClients(1);
     fenetre.controle<QComboBox>("trier")->setCurrentIndex(0);
     EXPECT_EQ(lignes(), (QStringList{QStringLiteral("ALPHA[2]"), QStringLiteral("ZED[1]")}));
-    EXPECT_EQ(listclient()->currentRow(), 1);
+    EXPECT_EQ(ligneChoisie(), 1);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("1"));
 }
 

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -83,9 +83,9 @@ TEST_F(FicheClientsTest, TheWindowIsBuiltAsDesigned) {
         ASSERT_NE(bouton, nullptr) << b.nom;
         EXPECT_EQ(bouton->Caption(), QString::fromUtf8(b.caption));
     }
-    for (const char* nom :
-         {"Listclient", "listetickets", "Afacturer", "factureenattente", "facturespayees"})
-        EXPECT_NE(fenetre.controle<QListWidget>(nom), nullptr) << nom;
+    for (const char* nom : {"Listclient", "listetickets", "Afacturer", "factureenattente",
+                            "facturespayees", "FacturePasPayees", "reglements"})
+        EXPECT_NE(fenetre.controle<QListView>(nom), nullptr) << nom;
     EXPECT_EQ(fenetre.controle<QLabel>("Label9")->text(),
               QStringLiteral("Factures en attente de paiement"));
     EXPECT_EQ(fenetre.controle<QLabel>("Label8")->text(),
@@ -117,7 +117,7 @@ TEST_F(FicheClientsTest, FirstStartSplitsAtTheDesignAndRemembersIt) {
     EXPECT_EQ(fenetre.controle<QFrame>("fondclients")->width(), 232);
     EXPECT_EQ(fenetre.controle<QFrame>("fondinfos")->x(), 239);
     EXPECT_EQ(lireParametre("barres", "clients"), QStringLiteral("3480"));
-    auto* liste = fenetre.controle<QListWidget>("Listclient");
+    auto* liste = fenetre.controle<QListView>("Listclient");
     EXPECT_EQ(liste->width(), 232 - 2 * liste->x());
 }
 
