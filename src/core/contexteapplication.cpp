@@ -28,7 +28,22 @@ QString ContexteApplication::ouvrirBaseDonnees(const QString& chemin) {
     return erreur;
 }
 
+QSqlQuery& ContexteApplication::requetePreparee(const QString& sql) {
+    auto trouvee = m_requetes.find(sql);
+    if (trouvee == m_requetes.end()) {
+        QSqlQuery requete(BaseDonnees);
+        requete.prepare(sql);
+        trouvee = m_requetes.insert(sql, requete);
+    }
+    return *trouvee;
+}
+
+void ContexteApplication::oublierRequete(const QString& sql) {
+    m_requetes.remove(sql);
+}
+
 void ContexteApplication::fermerBaseDonnees() {
+    m_requetes.clear();
     if (!QSqlDatabase::contains(m_connexion))
         return;
     BaseDonnees.close();

@@ -3,7 +3,9 @@
 #include "programlocation.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 // The program-wide values: the settings file name, the open shop database and the
@@ -28,6 +30,12 @@ public:
     bool baseOuverte() const { return BaseDonnees.isOpen(); }
     void fermerBaseDonnees();
 
+    // A statement prepared once on BaseDonnees and kept for the statements the till runs
+    // at every key press; forgotten when the database is closed.
+    QSqlQuery& requetePreparee(const QString& sql);
+    // Drops a kept statement, to be prepared again at its next use (after a failure).
+    void oublierRequete(const QString& sql);
+
     QString FichierParametres;
     QSqlDatabase BaseDonnees;
     QDateTime DateTicket;   // the current ticket's date-time, to the second
@@ -35,5 +43,6 @@ public:
 
 private:
     ProgramLocation m_programme;
+    QHash<QString, QSqlQuery> m_requetes;
     QString m_connexion;
 };

@@ -33,5 +33,6 @@ bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double mo
     }
     contexte.LignesAjoutees =
         requete.lastInsertId().toString() + QLatin1Char('|') + contexte.LignesAjoutees;
+    requete.finish();
     return true;
 }

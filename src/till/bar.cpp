@@ -30,7 +30,13 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
 
 // Green figures on black, as on a shop's till display.
 void styleAfficheur(QWidget* controle) {
-    controle->setStyleSheet(QStringLiteral("color: #00FF00; background: black;"));
+    QPalette couleurs = controle->palette();
+    for (const auto role : {QPalette::Window, QPalette::Base})
+        couleurs.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text})
+        couleurs.setColor(role, QColor(0, 255, 0));
+    controle->setPalette(couleurs);
+    controle->setAutoFillBackground(true);
 }
 
 } // namespace
