@@ -8,6 +8,7 @@
 // The mediane_* counters are medians of single calls; mediane_affichage_ms is the part of
 // the press spent painting the updated tape and display.
 
+#include "bancfenetres.h"
 #include "bar.h"
 #include "basereference.h"
 #include "basetravail.h"
@@ -22,12 +23,10 @@
 #include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -199,46 +198,24 @@ void changementFamille(benchmark::State& etat, const QString& chemin) {
     etat.counters["mediane_ms"] = chronometre.medianeMillisecondes();
 }
 
-int echec(const QString& erreur) {
-    std::fprintf(stderr, "plixor_bench_caisse : %s\n", qPrintable(erreur));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The till reads its settings file there, never in the machine's settings folder.
-    const QTemporaryDir reglages;
-    if (!reglages.isValid())
-        return echec(QStringLiteral("dossier temporaire impossible à créer"));
-    qputenv("PLIXOR_WINDOWS_DIR", reglages.path().toLocal8Bit());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty())
-        return echec(erreur);
-    const BaseTravail copie(reference);
-    erreur = copie.erreur().isEmpty() ? ajouterFamilles(copie.chemin()) : copie.erreur();
-    if (!erreur.isEmpty())
-        return echec(erreur);
-    const std::string taille = "/lignes:" + std::to_string(lignesDuBanc());
-    benchmark::RegisterBenchmark(("PressionProduit" + taille).c_str(), pressionProduit,
-                                 copie.chemin())
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie.chemin())
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBancFenetres(argc, argv, "plixor_bench_caisse", [](const QString& copie) {
+        const QString erreur = ajouterFamilles(copie);
+        if (!erreur.isEmpty())
+            return erreur;
+        const std::string taille = "/lignes:" + std::to_string(lignesDuBanc());
+        benchmark::RegisterBenchmark(("PressionProduit" + taille).c_str(), pressionProduit, copie)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        return QString();
+    });
 }

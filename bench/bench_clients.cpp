@@ -4,6 +4,7 @@
 // frame, 16.7 ms: compare the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
 // sets the size of the generated database the clients come from.
 
+#include "bancfenetres.h"
 #include "basereference.h"
 #include "basetravail.h"
 #include "chronometre.h"
@@ -23,12 +24,10 @@
 #include <QListView>
 #include <QSignalBlocker>
 #include <QSqlError>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -150,41 +149,18 @@ void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&
         ->ReportAggregatesOnly(true);
 }
 
-int echec(const QString& erreur) {
-    std::fprintf(stderr, "plixor_bench_clients : %s\n", qPrintable(erreur));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program folder and the settings folder of the window's start-up.
-    const QTemporaryDir dossier;
-    if (!dossier.isValid())
-        return echec(QStringLiteral("dossier temporaire impossible à créer"));
-    qputenv("PLIXOR_WINDOWS_DIR", dossier.path().toLocal8Bit());
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty())
-        return echec(erreur);
-    const BaseTravail copie(reference);
-    if (!copie.erreur().isEmpty())
-        return echec(copie.erreur());
-    erreur = completerClients(copie.chemin());
-    if (!erreur.isEmpty())
-        return echec(erreur);
-    const QString parNumero = QStringLiteral("Tri par numéro");
-    const QString parNom = QStringLiteral("Tri par nom");
-    enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie.chemin(), parNumero);
-    enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie.chemin(), parNom);
-    enregistrer("SelectionClient/tri_par_numero", selectionClient, copie.chemin(), parNumero);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBancFenetres(argc, argv, "plixor_bench_clients", [](const QString& copie) {
+        const QString erreur = completerClients(copie);
+        if (!erreur.isEmpty())
+            return erreur;
+        const QString parNumero = QStringLiteral("Tri par numéro");
+        const QString parNom = QStringLiteral("Tri par nom");
+        enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie, parNumero);
+        enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie, parNom);
+        enregistrer("SelectionClient/tri_par_numero", selectionClient, copie, parNumero);
+        return QString();
+    });
 }

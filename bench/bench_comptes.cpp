@@ -3,6 +3,7 @@
 // account list rebuilt on the real window, against the same reads run bare.
 // PLIXOR_BENCH_LINES sets the database's size.
 
+#include "bancfenetres.h"
 #include "basereference.h"
 #include "basetravail.h"
 #include "catalogue.h"
@@ -195,33 +196,15 @@ void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&
         ->ReportAggregatesOnly(true);
 }
 
-int echec(const QString& erreur) {
-    std::fprintf(stderr, "plixor_bench_comptes : %s\n", qPrintable(erreur));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty())
-        return echec(erreur);
-    const BaseTravail copie(reference);
-    if (!copie.erreur().isEmpty())
-        return echec(copie.erreur());
-    const GrandCompte compte = ajouterGrandCompte(copie.chemin());
-    if (!compte.erreur.isEmpty())
-        return echec(compte.erreur);
-    enregistrer("SelectionClient/requetes_nues", requetesNues, copie.chemin(), compte.numero);
-    enregistrer("SelectionClient/fenetre", selectionClient, copie.chemin(), compte.numero);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBancFenetres(argc, argv, "plixor_bench_comptes", [](const QString& copie) {
+        const GrandCompte compte = ajouterGrandCompte(copie);
+        if (!compte.erreur.isEmpty())
+            return compte.erreur;
+        enregistrer("SelectionClient/requetes_nues", requetesNues, copie, compte.numero);
+        enregistrer("SelectionClient/fenetre", selectionClient, copie, compte.numero);
+        return QString();
+    });
 }

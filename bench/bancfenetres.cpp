@@ -1,0 +1,43 @@
+#include "bancfenetres.h"
+
+#include "basereference.h"
+#include "basetravail.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+int echec(const char* programme, const QString& erreur) {
+    std::fprintf(stderr, "%s : %s\n", programme, qPrintable(erreur));
+    return 1;
+}
+
+} // namespace
+
+int executerBancFenetres(int argc, char** argv, const char* programme,
+                         const std::function<QString(const QString& copie)>& preparer) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir reglages;
+    if (!reglages.isValid())
+        return echec(programme, QStringLiteral("dossier temporaire impossible à créer"));
+    qputenv("PLIXOR_WINDOWS_DIR", reglages.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QString erreur;
+    const QString reference = baseReference(lignesDuBanc(), &erreur);
+    if (reference.isEmpty())
+        return echec(programme, erreur);
+    const BaseTravail copie(reference);
+    erreur = copie.erreur().isEmpty() ? preparer(copie.chemin()) : copie.erreur();
+    if (!erreur.isEmpty())
+        return echec(programme, erreur);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

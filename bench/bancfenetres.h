@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The common run of the benchmark programs that drive the program's windows: offscreen
+// platform, a temporary settings folder (never the machine's own), the application
+// object, the benchmark arguments and a scratch copy of the reference database.
+// `preparer` completes the copy (at its path) and registers the benchmarks; it returns
+// an error text, empty when all is ready. Returns the program's exit code.
+int executerBancFenetres(int argc, char** argv, const char* programme,
+                         const std::function<QString(const QString& copie)>& preparer);
