@@ -22,10 +22,15 @@ void PictureBox::setBackgroundColour(const QColor& couleur) {
     update();
 }
 
+// Only the exposed part is painted: the picture is as large as the screen and its
+// children (the till's display, the tape) are repainted at every key.
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
-    painter.fillRect(rect(),
-                     m_background.isValid() ? m_background : palette().color(QPalette::Window));
-    painter.drawImage(0, 0, m_picture);
+    const QRect zone = event->rect();
+    const QRect couverte = zone & m_picture.rect();
+    if (couverte != zone)
+        painter.fillRect(zone,
+                         m_background.isValid() ? m_background : palette().color(QPalette::Window));
+    if (!couverte.isEmpty())
+        painter.drawImage(couverte.topLeft(), m_picture, couverte);
 }
