@@ -37,7 +37,6 @@ public:
 
     // The till window, created at its first use.
     BAR& caisse();
-    ComptesListes& listes() { return *m_listes; }
 
 private:
     void connecterFicheClient();

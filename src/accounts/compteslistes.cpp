@@ -76,7 +76,6 @@ void ComptesListes::miseajourlisteticket(int numeroClient) {
     reinitialiserSaisiePaiement();
     remplirTypesDePaiement();
     remplirPaiements();
-    Q_EMIT listesRafraichies();
 }
 
 void ComptesListes::remplirTickets() {

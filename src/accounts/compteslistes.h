@@ -45,10 +45,6 @@ public:
     // The texts on the tape `Ticketcaisse` since the last rebuild.
     const QStringList& texteTicketAffiche() const { return m_texteTicket; }
 
-Q_SIGNALS:
-    // After each rebuild: the payment tab's selection sums are back at zero.
-    void listesRafraichies();
-
 private:
     void remplirTickets();
     void remplirFactures();

@@ -144,10 +144,10 @@ void ficheclients::miseEnPage() {
                        std::max(0, m_fondclients->height() - listclient->y()));
     m_sstab1->resize(std::max(0, m_fondinfos->width() - 2 * m_sstab1->x()),
                      std::max(0, m_fondinfos->height() - 2 * m_sstab1->y()));
-    m_positionReelle = twips(m_fondclients->x() + m_fondclients->width());
+    const int positionReelle = twips(m_fondclients->x() + m_fondclients->width());
     if (!m_contexte.FichierParametres.isEmpty())
         m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
-                             TexteNombreParametre(m_positionReelle), Ecrire);
+                             TexteNombreParametre(positionReelle), Ecrire);
 }
 
 void ficheclients::closeEvent(QCloseEvent* event) {

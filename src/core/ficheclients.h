@@ -34,9 +34,6 @@ public:
         return findChild<T*>(QLatin1String(nom));
     }
 
-    // The left pane's width in twips after the last layout.
-    int PositionReelle() const { return m_positionReelle; }
-
 protected:
     ContexteApplication& contexte() { return m_contexte; }
     // The window's Resize: the panes are laid out again whenever the client area changes.
@@ -57,5 +54,4 @@ private:
     QTabWidget* m_sstab1 = nullptr;
     QTimer* m_miseAJour = nullptr;
     int m_largeurGauche = 0; // pixels
-    int m_positionReelle = 0;
 };
