@@ -4,6 +4,9 @@
 #include <QPainter>
 
 TapeStrip::TapeStrip(QWidget* parent) : QWidget(parent) {
+    // The strip only grows at its foot: what was painted stays, only the new band is
+    // painted again.
+    setAttribute(Qt::WA_StaticContents);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     m_surface.setBackground(palette().color(QPalette::Base));
