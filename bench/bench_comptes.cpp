@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 constexpr int ticketsOuverts = 2000;
