@@ -2,13 +2,15 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace {
 
 constexpr int Last = SkinCellWidth - 1;
 constexpr int Bottom = SkinCellHeight - 1;
 
 QRgb mix(QRgb from, QRgb to, double t) {
-    auto channel = [t](int a, int b) { return a + static_cast<int>((b - a) * t + 0.5); };
+    auto channel = [t](int a, int b) { return a + static_cast<int>(std::lround((b - a) * t)); };
     return qRgb(channel(qRed(from), qRed(to)), channel(qGreen(from), qGreen(to)),
                 channel(qBlue(from), qBlue(to)));
 }
