@@ -2,6 +2,7 @@
 
 #include "basereference.h"
 #include "basetravail.h"
+#include "shopdatabase.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -40,4 +41,17 @@ int executerBancFenetres(int argc, char** argv, const char* programme,
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+QString modifierBase(const QString& chemin,
+                     const std::function<QString(QSqlDatabase& base)>& ecrire) {
+    const QString connexion = QStringLiteral("preparation");
+    QString erreur = ouvrirBase(connexion, chemin, false);
+    if (erreur.isEmpty()) {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        erreur = ecrire(base);
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion);
+    return erreur;
 }

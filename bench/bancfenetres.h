@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <functional>
 
@@ -10,3 +11,8 @@
 // an error text, empty when all is ready. Returns the program's exit code.
 int executerBancFenetres(int argc, char** argv, const char* programme,
                          const std::function<QString(const QString& copie)>& preparer);
+
+// Opens the database file at `chemin` on a connection of its own, lets `ecrire` fill it,
+// then closes it. Returns the error text, empty on success.
+QString modifierBase(const QString& chemin,
+                     const std::function<QString(QSqlDatabase& base)>& ecrire);

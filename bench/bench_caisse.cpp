@@ -74,15 +74,7 @@ QString ecrireProduits(QSqlDatabase& base) {
 
 // The two families of the family-change benchmark, added to the scratch copy.
 QString ajouterFamilles(const QString& chemin) {
-    const QString connexion = QStringLiteral("familles");
-    QString erreur = ouvrirBase(connexion, chemin, false);
-    if (erreur.isEmpty()) {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        erreur = ecrireProduits(base);
-        base.close();
-    }
-    QSqlDatabase::removeDatabase(connexion);
-    return erreur;
+    return modifierBase(chemin, ecrireProduits);
 }
 
 // The till open and shown for a client, on the first family; empty when the database

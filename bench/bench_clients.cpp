@@ -51,15 +51,7 @@ QString ecrireClients(QSqlDatabase& base) {
 // The generated database holds one client per hundred lines: a smaller one is topped up
 // with generated clients, so the list always holds at least ten thousand.
 QString completerClients(const QString& chemin) {
-    const QString connexion = QStringLiteral("clients");
-    QString erreur = ouvrirBase(connexion, chemin, false);
-    if (erreur.isEmpty()) {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        erreur = ecrireClients(base);
-        base.close();
-    }
-    QSqlDatabase::removeDatabase(connexion);
-    return erreur;
+    return modifierBase(chemin, ecrireClients);
 }
 
 // The window as the program opens it (its start-up pointed at the scratch copy, in a
