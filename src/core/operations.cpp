@@ -5,34 +5,45 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+const QString insertionOperation =
+    QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle) "
+                   "VALUES (?, ?, ?, ?, ?)");
+
+QString baseFermee() {
+    return QStringLiteral("La base de données n'est pas ouverte.");
+}
+
+} // namespace
+
 QString codePaiementStocke(const QString& codePaiement) {
     return (codePaiement + QStringLiteral("   ")).left(3);
 }
 
+// The till stores a line at every product press: the insert is prepared once and kept.
+// A kept statement the database has let go of (closed and opened again) fails once; it
+// is then prepared afresh for a second try.
 bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
                       const QString& codePaiement, const QString& libelle, QString* erreur) {
-    if (!contexte.BaseDonnees.isOpen()) {
-        if (erreur)
-            *erreur = QStringLiteral("La base de données n'est pas ouverte.");
-        return false;
+    QString raison = baseFermee();
+    for (int essai = 0; essai < 2 && contexte.BaseDonnees.isOpen(); ++essai) {
+        QSqlQuery& requete = contexte.requetePreparee(insertionOperation);
+        requete.bindValue(0, numeroClient);
+        requete.bindValue(1, texteDateBase(contexte.DateTicket));
+        requete.bindValue(2, montant);
+        requete.bindValue(3, codePaiementStocke(codePaiement));
+        requete.bindValue(4, libelle);
+        if (requete.exec()) {
+            contexte.LignesAjoutees =
+                requete.lastInsertId().toString() + QLatin1Char('|') + contexte.LignesAjoutees;
+            requete.finish();
+            return true;
+        }
+        raison = contexte.BaseDonnees.isOpen() ? requete.lastError().text() : baseFermee();
+        contexte.oublierRequete(insertionOperation);
     }
-    QSqlQuery requete(contexte.BaseDonnees);
-    requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                   "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
-    requete.addBindValue(numeroClient);
-    requete.addBindValue(texteDateBase(contexte.DateTicket));
-    requete.addBindValue(montant);
-    requete.addBindValue(codePaiementStocke(codePaiement));
-    requete.addBindValue(libelle);
-    if (!contexte.BaseDonnees.isOpen() || !requete.exec()) {
-        if (erreur)
-            *erreur = contexte.BaseDonnees.isOpen()
-                          ? requete.lastError().text()
-                          : QStringLiteral("La base de données n'est pas ouverte.");
-        return false;
-    }
-    contexte.LignesAjoutees =
-        requete.lastInsertId().toString() + QLatin1Char('|') + contexte.LignesAjoutees;
-    requete.finish();
-    return true;
+    if (erreur)
+        *erreur = raison;
+    return false;
 }

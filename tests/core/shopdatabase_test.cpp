@@ -137,6 +137,22 @@ TEST_F(ShopDatabaseTest, AjouterOperationFailureLeavesLignesAjouteesAlone) {
     EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("5|"));
 }
 
+// The insert is kept prepared between lines; a connection closed and opened again
+// under it must not cost a line.
+TEST_F(ShopDatabaseTest, AjouterOperationStoresAfterTheConnectionIsReopened) {
+    ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()), QString());
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant")));
+    contexte.BaseDonnees.close();
+    QString erreur;
+    EXPECT_FALSE(AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("fermée"), &erreur));
+    EXPECT_EQ(erreur, QStringLiteral("La base de données n'est pas ouverte."));
+    ASSERT_TRUE(contexte.BaseDonnees.open());
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -3, QString(), QStringLiteral("après")));
+    EXPECT_EQ(valeur(QStringLiteral("SELECT group_concat(libelle, '|') FROM OPERATIONS")),
+              QStringLiteral("avant|après"));
+    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("2|1|"));
+}
+
 TEST_F(ShopDatabaseTest, CopyIncludesCommittedRowsStillInTheLog) {
     const QString chemin = dossiers.programme().defaultDatabasePath();
     ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
