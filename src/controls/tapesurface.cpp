@@ -25,37 +25,58 @@ QByteArray pack(const QImage& image) {
 
 } // namespace
 
+void TapeSurface::setWidth(int largeur) {
+    if (largeur != m_width)
+        drawPending();
+    m_width = largeur;
+}
+
 void TapeSurface::clear() {
+    m_pending.clear();
     m_tiles.clear();
     m_firstUnpacked = 0;
 }
 
 void TapeSurface::drawText(QPoint position, const QString& texte, const QFont& police,
                            const QColor& couleur) {
+    m_pending.push_back(Text{position, texte, police, couleur, m_width, m_height});
+    if (m_pending.size() >= MaxPending)
+        drawPending();
+}
+
+void TapeSurface::drawPending() {
+    for (const Text& text : m_pending)
+        draw(text);
+    m_pending.clear();
+    packOldTiles();
+}
+
+void TapeSurface::draw(const Text& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = texte.split(lineBreak);
-    const QFontMetrics metrics(police);
-    const int bottom = position.y() + metrics.lineSpacing() * static_cast<int>(lines.size());
-    const int last = std::min(bottom, m_height) - 1;
-    for (int index = std::max(0, position.y()) / TileHeight; index <= last / TileHeight; ++index) {
+    const QStringList lines = text.texte.split(lineBreak);
+    const QFontMetrics metrics(text.police);
+    const int top = text.position.y();
+    const int bottom = top + metrics.lineSpacing() * static_cast<int>(lines.size());
+    const int last = std::min(bottom, text.height) - 1;
+    for (int index = std::max(0, top) / TileHeight; index <= last / TileHeight; ++index) {
         QImage& tile = unpackedTile(index);
         QPainter painter(&tile);
         painter.translate(0, -index * TileHeight);
-        painter.setClipRect(0, 0, m_width, m_height);
-        painter.setFont(police);
-        painter.setPen(couleur);
-        int x = position.x();
-        int y = position.y() + metrics.ascent();
+        painter.setClipRect(0, 0, text.width, text.height);
+        painter.setFont(text.police);
+        painter.setPen(text.couleur);
+        int x = text.position.x();
+        int y = top + metrics.ascent();
         for (const QString& line : lines) {
             painter.drawText(x, y, line);
             x = 0;
             y += metrics.lineSpacing();
         }
     }
-    packOldTiles();
 }
 
-void TapeSurface::paint(QPainter& painter, const QRect& zone) const {
+void TapeSurface::paint(QPainter& painter, const QRect& zone) {
+    drawPending();
     const int first = std::max(0, zone.top()) / TileHeight;
     const int last = std::min(zone.bottom(), m_height - 1) / TileHeight;
     for (int index = first; index <= last && index < tileCount(); ++index)

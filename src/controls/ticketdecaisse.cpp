@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -15,6 +14,19 @@ namespace {
 constexpr QSize DesignSize(320, 240);
 constexpr int DesignStripTop = 184;
 constexpr int DesignStripHeight = 9;
+
+// Lines of a text: CR LF, CR and LF each end one.
+int lineCount(const QString& texte) {
+    int lines = 1;
+    for (qsizetype k = 0; k < texte.size(); ++k) {
+        const QChar c = texte.at(k);
+        if (c == QLatin1Char('\r') && k + 1 < texte.size() && texte.at(k + 1) == QLatin1Char('\n'))
+            ++k;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            ++lines;
+    }
+    return lines;
+}
 
 QTimer* makeTimer(QObject* parent, const char* nom) {
     auto* timer = new QTimer(parent);
@@ -81,9 +93,7 @@ void TicketDeCaisse::AjoutTexte(const QString& Texte) {
 
 // Texts are measured in the control's own font, not the strip's: all lines together.
 int TicketDeCaisse::textHeight(const QString& texte) const {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const auto lines = static_cast<int>(texte.split(lineBreak).size());
-    return fontMetrics().height() * lines;
+    return fontMetrics().height() * lineCount(texte);
 }
 
 void TicketDeCaisse::repositionnementTick() {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,14 @@ TEST_F(TicketDeCaisseTest, LineBreaksDrawFurtherLinesAtTheLeftEdge) {
     const int line = QFontMetrics(QFont(QStringLiteral("Liberation Mono"), 8)).lineSpacing();
     EXPECT_GE(inkOf(QRect(0, 10, 300, line)).left(), 4);
     EXPECT_LT(inkOf(QRect(0, 10 + line + 1, 300, line)).left(), 3);
+    // CR LF, CR and LF each end a line.
+    const std::pair<const char*, int> lignes[] = {
+        {"a\rb\nc", 3}, {"\r\n\r\n", 3}, {"\n\r", 3}, {"a", 1}};
+    for (const auto& [texte, n] : lignes) {
+        tape.init();
+        tape.AjoutTexte(QString::fromLatin1(texte));
+        EXPECT_EQ(ruban()->height(), 10 + n * h + 4) << texte;
+    }
 }
 
 TEST_F(TicketDeCaisseTest, LongTextIsCutNotWrapped) {
