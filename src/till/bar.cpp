@@ -1,5 +1,6 @@
 #include "bar.h"
 
+#include "afficheur.h"
 #include "boutoneclaire.h"
 #include "librairiegraphique.h"
 #include "picturebox.h"
@@ -109,11 +110,12 @@ void BAR::creerTicketEtClavier() {
     m_r->setAlignment(Qt::AlignCenter);
     styleAfficheur(m_r);
     placer(m_r, 9000, 4800, 495, 375);
-    m_afficheur = nomme(new QLineEdit(QStringLiteral("0.00"), m_fond), QStringLiteral("afficheur"));
+    m_afficheur = nomme(new Afficheur(QStringLiteral("0.00"), m_fond), QStringLiteral("afficheur"));
     m_afficheur->setAlignment(Qt::AlignRight);
     QFont grand = m_afficheur->font();
     grand.setPointSizeF(13);
     grand.setBold(true);
+    grand.setStyleStrategy(QFont::PreferNoShaping);
     m_afficheur->setFont(grand);
     styleAfficheur(m_afficheur);
     placer(m_afficheur, 9480, 4800, 2535, 375);
