@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -56,48 +57,65 @@ long double centsArrondis(double valeur) {
     if (valeur == 0.0 || !std::isfinite(valeur))
         return 0;
     std::array<char, 64> texte{};
-    const auto fin = std::to_chars(texte.data(), texte.data() + texte.size(), valeur,
-                                   std::chars_format::scientific, 14)
-                         .ptr;
-    std::string chiffres;
+    const char* const fin = std::to_chars(texte.data(), texte.data() + texte.size(), valeur,
+                                          std::chars_format::scientific, 14)
+                                .ptr;
+    // Fifteen digits d.dddddddddddddd, then e, the exponent's sign and its digits.
+    std::int64_t chiffres = 0;
     const char* p = texte.data();
     for (; p != fin && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            chiffres.push_back(*p);
-    const int exposant = std::atoi(std::string(p + 1, static_cast<const char*>(fin)).c_str());
+            chiffres = chiffres * 10 + (*p - '0');
+    const bool negatif = p + 1 != fin && p[1] == '-';
+    int exposant = 0;
+    std::from_chars(p + 2, fin, exposant);
     // valeur = chiffres * 10^(exposant - 14), so cents = chiffres * 10^(exposant - 12).
-    const int decalage = exposant - 12;
+    const int decalage = (negatif ? -exposant : exposant) - 12;
     if (decalage >= 0)
-        return std::stold(chiffres) * std::pow(10.0L, decalage);
-    const int gardes = static_cast<int>(chiffres.size()) + decalage;
-    if (gardes < 0)
+        return static_cast<long double>(chiffres) * std::pow(10.0L, decalage);
+    if (decalage < -15)
         return 0;
-    const long double entier = gardes == 0 ? 0 : std::stold(chiffres.substr(0, gardes));
-    return chiffres[gardes] >= '5' ? entier + 1 : entier;
+    std::int64_t diviseur = 1;
+    for (int k = 0; k < -decalage; ++k)
+        diviseur *= 10;
+    return static_cast<long double>((chiffres + diviseur / 2) / diviseur);
 }
 
-QString grouperMilliers(const QString& chiffres) {
-    QString resultat;
-    const qsizetype taille = chiffres.size();
-    for (qsizetype i = 0; i < taille; ++i) {
+// Digits of a whole number of euros in groups of three parted by blanks.
+void ecrireEurosGroupes(long double euros, std::string& sortie) {
+    std::array<char, 64> chiffres{};
+    const char* fin = chiffres.data();
+    if (euros < 1e18L)
+        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
+                            static_cast<std::int64_t>(euros))
+                  .ptr;
+    else
+        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
+                            static_cast<double>(euros), std::chars_format::fixed, 0)
+                  .ptr;
+    const auto taille = fin - chiffres.data();
+    for (std::ptrdiff_t i = 0; i < taille; ++i) {
         if (i > 0 && (taille - i) % 3 == 0)
-            resultat += QLatin1Char(' ');
-        resultat += chiffres[i];
+            sortie.push_back(' ');
+        sortie.push_back(chiffres[static_cast<std::size_t>(i)]);
     }
-    return resultat;
 }
 
 } // namespace
 
 QString FormatMontant(double montant, const QString& unite) {
     const long double cents = centsArrondis(std::fabs(montant));
-    const long double entier = std::floor(cents / 100);
-    const int decimales = static_cast<int>(cents - entier * 100);
-    QString texte = grouperMilliers(QString::number(static_cast<double>(entier), 'f', 0)) +
-                    QLatin1Char(',') + QStringLiteral("%1").arg(decimales, 2, 10, QLatin1Char('0'));
+    const long double euros = std::floor(cents / 100);
+    const int decimales = static_cast<int>(cents - euros * 100);
+    std::string texte;
     if (montant < 0)
-        texte.prepend(QLatin1Char('-'));
-    return texte + QLatin1Char(' ') + unite;
+        texte.push_back('-');
+    ecrireEurosGroupes(euros, texte);
+    texte.push_back(',');
+    texte.push_back(static_cast<char>('0' + decimales / 10));
+    texte.push_back(static_cast<char>('0' + decimales % 10));
+    texte.push_back(' ');
+    return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size())) + unite;
 }
 
 QString TexteEuro(double montant) {
