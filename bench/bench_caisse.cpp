@@ -116,9 +116,12 @@ bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
     return requete.exec();
 }
 
+// A new ticket, and the keyboard focus on the product pressed, where a click leaves it.
 void nouveauTicket(ContexteApplication& contexte, BAR& caisse) {
     contexte.LignesAjoutees.clear();
     caisse.OuvrirCaisse();
+    caisse.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)"))->setFocus();
+    QApplication::processEvents();
 }
 
 // The benchmark's own time is the press alone; a new ticket every fifteen presses, out
