@@ -1,7 +1,6 @@
+#include "catalogueenbase.h"
 #include "catalogueproduits.h"
-#include "contexteapplication.h"
 #include "qtprinters.h"
-#include "testfolders.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -12,29 +11,12 @@ QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-class CatalogueProduits : public testing::Test {
+class CatalogueProduits : public CatalogueEnBase {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
-                  QString());
-    }
-    void executer(const char* sql) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        ASSERT_TRUE(requete.exec(s(sql))) << sql;
-    }
     void produitsDeDepart() {
         executer("INSERT INTO CONSOMMATIONS VALUES (3, 'Bœuf', 'Entrecôte', 12.5, 5.5, 'kg')");
         executer("INSERT INTO CONSOMMATIONS VALUES (56, 'Porc', 'Côte', 8.9, 19.6, 'pièce')");
         executer("INSERT INTO CONSOMMATIONS VALUES (12, 'Porc', 'Rôti', 11, 5.5, 'kg')");
-    }
-    // The row as SQLite quotes it: texts in quotes, reals with their decimal point, NULL.
-    QString ligne(int code) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        requete.prepare(s("SELECT quote(famille) || '|' || quote(libelle) || '|' || quote(prix) "
-                          "|| '|' || quote(TauxTVA) || '|' || quote(mesure) FROM CONSOMMATIONS "
-                          "WHERE code = ?"));
-        requete.addBindValue(code);
-        return requete.exec() && requete.next() ? requete.value(0).toString() : s("(absent)");
     }
     int nombreProduits() {
         QSqlQuery requete(contexte.BaseDonnees);
@@ -42,9 +24,6 @@ protected:
                    ? requete.value(0).toInt()
                    : -1;
     }
-
-    TestFolders dossiers;
-    ContexteApplication contexte{dossiers.programme()};
 };
 
 } // namespace

@@ -1,10 +1,9 @@
+#include "catalogueenbase.h"
 #include "catalogueproduits.h"
 #include "changerconsommations.h"
-#include "contexteapplication.h"
 #include "messageboxes.h"
 #include "picturebox.h"
 #include "qtprinters.h"
-#include "testfolders.h"
 #include "xpcmdbutton.h"
 
 #include <QApplication>
@@ -26,35 +25,20 @@ QString s(const char* utf8) {
 
 const char* const Entrecote = "'Bœuf'|'Entrecôte'|12.5|5.5|'kg'";
 
-class EditeurProduit : public testing::Test {
+class EditeurProduit : public CatalogueEnBase {
 protected:
     void SetUp() override {
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
-                  QString());
+        CatalogueEnBase::SetUp();
         remettreEntrecote();
         executer("INSERT INTO CONSOMMATIONS VALUES (56, 'Porc', 'Côte', 8.9, 19.6, 'pièce')");
         appelant.show();
     }
     void TearDown() override { delete editeur; }
 
-    void executer(const char* sql) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        ASSERT_TRUE(requete.exec(s(sql))) << sql;
-    }
     void remettreEntrecote() {
         executer("DELETE FROM CONSOMMATIONS WHERE code = 3");
         executer("INSERT INTO CONSOMMATIONS VALUES (3, 'Bœuf', 'Entrecôte', 12.5, 5.5, 'kg')");
     }
-    // The row as SQLite quotes it: texts in quotes, reals with their decimal point, NULL.
-    QString ligne(int code) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        requete.prepare(s("SELECT quote(famille) || '|' || quote(libelle) || '|' || quote(prix) "
-                          "|| '|' || quote(TauxTVA) || '|' || quote(mesure) FROM CONSOMMATIONS "
-                          "WHERE code = ?"));
-        requete.addBindValue(code);
-        return requete.exec() && requete.next() ? requete.value(0).toString() : s("(absent)");
-    }
-
     void ouvrir(const QString& code) {
         editeur = new Changerconsommations(contexte);
         editeur->setCode(code);
@@ -88,8 +72,6 @@ protected:
         EXPECT_TRUE(appelant.isEnabled()) << bouton;
     }
 
-    TestFolders dossiers;
-    ContexteApplication contexte{dossiers.programme()};
     QWidget appelant;
     QPointer<Changerconsommations> editeur;
 };
