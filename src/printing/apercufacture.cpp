@@ -1,0 +1,39 @@
+#include "apercufacture.h"
+
+#include "impression.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+
+Impression* apercuOuvert(QWidget& appelant) {
+    return appelant.findChild<Impression*>(QStringLiteral("Impression"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+Impression& ouvrirApercuFacture(ContexteApplication& contexte, QWidget& appelant,
+                                const QString& numero, int clientCourant) {
+    Impression* apercu = apercuOuvert(appelant);
+    if (!apercu) {
+        apercu = new Impression(contexte, &appelant);
+        apercu->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    apercu->ouvrirFacture(numero, clientCourant);
+    return *apercu;
+}
+
+void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant, const QListWidget& liste,
+                       int clientCourant, int roleNumero) {
+    if (Impression* apercu = apercuOuvert(appelant))
+        apercu->controles().numeropage->clear();
+    const QList<QListWidgetItem*> choisies = liste.selectedItems();
+    if (choisies.isEmpty())
+        return;
+    const QString numero = choisies.first()->data(roleNumero).toString();
+    if (numero.isEmpty())
+        return;
+    ouvrirApercuFacture(contexte, appelant, numero, clientCourant);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "donneesfacture.h"
+#include "entete.h"
+
+#include <QFont>
+
+class Surface;
+
+// The invoice or credit note laid out page by page on an A4 sheet with the letterhead:
+// the header on every page, the ticket lines under their date headings, the totals box
+// and the reminder of what the client still owes. Positions are millimetres.
+class CompositionFacture {
+public:
+    CompositionFacture(const DonneesFacture& donnees, Surface& dest, EnTete entete);
+
+    // Composes from page 1 and stops at page `pageaimprimer`. On a printer each page is a
+    // sheet; elsewhere the surface is cleared between pages and ends showing the page it
+    // stopped at. Returns the page count when the document was composed to its end, or
+    // the requested page plus 1 when more pages follow it.
+    int imprimer(int pageaimprimer);
+
+    // The VAT factor of every line, and its printed rate.
+    static constexpr double facteurTva = 1.055;
+
+private:
+    void preparer();
+    void dessinerEnTete();
+    void ecrireLigne(const LigneFacture& ligne);
+    void ecrireAuBord(const QString& texte, double bord, bool finDeLigne);
+    void ecrireTotaux();
+    void ecrireRappel();
+    bool sautDePage(int pageaimprimer);
+    double limite() const;
+
+    const DonneesFacture& m_donnees;
+    Surface& m_dest;
+    EnTete m_entete;
+    int m_page = 1;
+    QString m_dateTicket;
+    QString m_rappel;
+    double m_reserve = 0;
+    QString m_titre;
+    QString m_dateFacture;
+};
+
+// The body font of every page, on the preview as on paper: only its size and weight change.
+QFont policeCorps();
+
+// The whole document of invoice `numero` for the current client, read from `base`, on
+// `dest`: the result of `CompositionFacture::imprimer`, or 0 when the invoice cannot be read.
+int imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base, const QString& numero,
+             qint64 clientCourant, const EnTete& entete);

@@ -1,0 +1,107 @@
+#include "donneesfacture.h"
+
+#include "shopdatabase.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+std::optional<double> nombre(const QVariant& valeur) {
+    bool ok = false;
+    const double n = valeur.toDouble(&ok);
+    return valeur.isNull() || !ok ? std::nullopt : std::optional(n);
+}
+
+std::optional<QDateTime> moment(const QVariant& valeur) {
+    const QDateTime date = lireDateBase(valeur.toString());
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<QSqlQuery> executer(const QSqlDatabase& base, const QString& sql,
+                                  const QVariant& valeur) {
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    if (!requete.prepare(sql))
+        return std::nullopt;
+    requete.addBindValue(valeur);
+    if (!requete.exec())
+        return std::nullopt;
+    return requete;
+}
+
+QList<FactureDue> facturesDues(const QSqlDatabase& base, qint64 client) {
+    QList<FactureDue> dues;
+    auto requete = executer(base,
+                            QStringLiteral("SELECT FACTURE, TotalTTC FROM FACTURES WHERE "
+                                           "numeroreservation = ? AND lettrage IS NULL "
+                                           "ORDER BY FACTURE"),
+                            client);
+    while (requete && requete->next())
+        dues.append({requete->value(0).toString(), nombre(requete->value(1))});
+    return dues;
+}
+
+QList<PaiementLibre> paiementsLibres(const QSqlDatabase& base, qint64 client) {
+    QList<PaiementLibre> libres;
+    auto requete = executer(base,
+                            QStringLiteral("SELECT type, montant, date FROM PAIEMENTS WHERE "
+                                           "numeroreservation = ? AND lettrage IS NULL "
+                                           "ORDER BY id"),
+                            client);
+    while (requete && requete->next())
+        libres.append(
+            {requete->value(0).toString(), nombre(requete->value(1)), moment(requete->value(2))});
+    return libres;
+}
+
+std::optional<TotauxFacture> totaux(QSqlQuery& requete) {
+    if (!requete.next())
+        return std::nullopt;
+    return TotauxFacture{moment(requete.value(0)), nombre(requete.value(1)),
+                         nombre(requete.value(2)), nombre(requete.value(3))};
+}
+
+QList<LigneFacture> lignes(const QSqlDatabase& base, const QString& numero) {
+    QList<LigneFacture> lues;
+    auto requete = executer(base,
+                            QStringLiteral("SELECT id, date, libelle, facture FROM OPERATIONS "
+                                           "WHERE facture = ? ORDER BY date, id"),
+                            numero);
+    while (requete && requete->next())
+        lues.append({requete->value(0).toString(), requete->value(1).toString(),
+                     requete->value(2).toString(), requete->value(3).toString()});
+    return lues;
+}
+
+void lireClient(const QSqlDatabase& base, const QString& numero, DonneesFacture& donnees) {
+    auto requete = executer(
+        base,
+        QStringLiteral("SELECT nom, adresse FROM CLIENTS WHERE numero = (SELECT "
+                       "numeroreservation FROM OPERATIONS WHERE facture = ? ORDER BY date, id "
+                       "LIMIT 1)"),
+        numero);
+    if (requete && requete->next()) {
+        donnees.nom = requete->value(0).toString();
+        donnees.adresse = requete->value(1).toString();
+    }
+}
+
+} // namespace
+
+std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
+                                                 qint64 clientCourant) {
+    DonneesFacture donnees;
+    donnees.facturesDues = facturesDues(base, clientCourant);
+    donnees.paiementsLibres = paiementsLibres(base, clientCourant);
+    auto facture = executer(base,
+                            QStringLiteral("SELECT date, TotalHT, tva, TotalTTC FROM FACTURES "
+                                           "WHERE FACTURE = ?"),
+                            numero);
+    if (!facture)
+        return std::nullopt;
+    donnees.totaux = totaux(*facture);
+    donnees.lignes = lignes(base, numero);
+    if (!donnees.lignes.isEmpty())
+        lireClient(base, numero, donnees);
+    return donnees;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What an invoice document shows, read from the shop database when it is composed.
+// A value that cannot be read stays empty; the document leaves its place blank.
+
+struct LigneFacture {
+    QString id;
+    QString date; // as stored, the ticket's key
+    QString libelle;
+    QString facture;
+};
+
+// The invoice's own row. Invoices hold negative totals and credit notes positive ones.
+struct TotauxFacture {
+    std::optional<QDateTime> date;
+    std::optional<double> totalHt;
+    std::optional<double> tva;
+    std::optional<double> totalTtc;
+};
+
+// What the current client still owes or has paid without matching.
+struct FactureDue {
+    QString facture;
+    std::optional<double> totalTtc;
+};
+struct PaiementLibre {
+    QString type;
+    std::optional<double> montant;
+    std::optional<QDateTime> date;
+};
+
+struct DonneesFacture {
+    std::optional<TotauxFacture> totaux; // none when the invoice has no row yet
+    QList<LigneFacture> lignes;          // in ascending date-time
+    QString nom;                         // the client of the first line
+    QString adresse;
+    QList<FactureDue> facturesDues;       // in number order
+    QList<PaiementLibre> paiementsLibres; // in the database's order
+};
+
+// Reads invoice `numero` and the reminder of client `clientCourant`, with bound values.
+// Nothing when the invoice's row cannot be queried (a closed or broken database); a
+// failing reminder query leaves its part of the reminder empty.
+std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
+                                                 qint64 clientCourant);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "entete.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class ContexteApplication;
+class PictureBox;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollBar;
+class SavePosition;
+class Surface;
+class xpcmdbutton;
+
+// The print preview: one invoice or credit note shown as an A4 page, a page chooser, a
+// vertical scroll bar (the page can also be dragged with the mouse), and buttons to print
+// it on A4 to the default printer or to save it as a PDF/A-1b file. The invoice is the one
+// whose number `clef` shows; every page shown is composed afresh from the database.
+class Impression : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Impression(ContexteApplication& contexte, QWidget* parent = nullptr);
+
+    // The opening sequence: the number into `clef`, the whole document composed (the page
+    // shows its last page), the page list "Tout", "1" … "n", the window shown.
+    void ouvrirFacture(const QString& numero, int clientCourant);
+
+    // Composes the invoice of `clef` for the current client on `dest` up to page
+    // `pageaimprimer`: the page count, the page plus 1 when more follow, 0 on failure.
+    int imprimer(Surface& dest, int pageaimprimer);
+
+    // Where printing goes; by default the default printer (none when no printer exists).
+    using FabriqueImprimante = std::function<std::unique_ptr<QPrinter>()>;
+    void setFabriqueImprimante(FabriqueImprimante fabrique);
+
+    // The named controls.
+    struct Controles {
+        xpcmdbutton* imprim;
+        xpcmdbutton* pdf;
+        QLabel* clef;
+        QComboBox* numeropage;
+        QScrollBar* scrollverticale;
+        PictureBox* fondpage;
+        PictureBox* fond;
+        SavePosition* SavePosition1;
+    };
+    const Controles& controles() const { return m_controles; }
+
+    void imprimClick();
+    void pdfClick();
+    // Shows the page an entry of the page list names ("Tout" shows the last page).
+    void numeropageClick(const QString& entree);
+
+    // The page composed on `fond`, in millimetres, and how many pixels a millimetre has.
+    static constexpr double pixelsParMm = 1440 / 25.4 / 15;
+    static constexpr double largeurPage = 210;
+    static constexpr double hauteurPage = 297;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void creerControles();
+    void Load();
+    void afficherPage(int page);
+    void scrollverticaleChange(int valeur);
+    int pageAImprimer() const;
+    bool ecrirePdf(const QString& chemin);
+    QString nomPdf() const;
+    void signaler(const QString& texte);
+
+    ContexteApplication& m_contexte;
+    Controles m_controles{};
+    FabriqueImprimante m_fabrique;
+    EnTete m_entete;
+    int m_clientCourant = 0;
+    int m_derniereComposition = 0; // the result of the last composition shown
+    QPoint m_depart;
+    int m_valeurDepart = 0;
+    bool m_glisse = false;
+};
