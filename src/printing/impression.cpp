@@ -97,6 +97,12 @@ void Impression::creerControles() {
     connect(c.imprim, &xpcmdbutton::Click, this, &Impression::imprimClick);
     connect(c.pdf, &xpcmdbutton::Click, this, &Impression::pdfClick);
     connect(c.numeropage, &QComboBox::textActivated, this, &Impression::numeropageClick);
+    // A typed page that is no entry of the list is shown too.
+    connect(c.numeropage->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString tape = m_controles.numeropage->currentText();
+        if (m_controles.numeropage->findText(tape) < 0)
+            numeropageClick(tape);
+    });
     connect(c.scrollverticale, &QScrollBar::valueChanged, this, &Impression::scrollverticaleChange);
 }
 
@@ -137,20 +143,7 @@ int Impression::imprimer(Surface& dest, int pageaimprimer) {
 void Impression::afficherPage(int page) {
     SurfaceEnregistree enregistrement(policeCorps());
     m_derniereComposition = imprimer(enregistrement, page);
-    QImage image(millimetresEnPixels(largeurPage), millimetresEnPixels(hauteurPage),
-                 QImage::Format_RGB32);
-    const int pointsParMetre = qRound(pixelsParMm * 1000);
-    image.setDotsPerMeterX(pointsParMetre);
-    image.setDotsPerMeterY(pointsParMetre);
-    image.fill(Qt::white);
-    {
-        QPainter peintre(&image);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.setRenderHint(QPainter::TextAntialiasing);
-        SurfacePeintre page(peintre, policeCorps());
-        rejouer(enregistrement.feuilleCourante(), page);
-    }
-    m_controles.fond->setPicture(image);
+    m_controles.fond->setPicture(imageFeuille(enregistrement.feuilleCourante(), pixelsParMm));
 }
 
 void Impression::numeropageClick(const QString& entree) {
