@@ -73,6 +73,14 @@ void SavePosition::init(QWidget& Fenetre, const QString& FichierINI, const QStri
     appliquerEtat();
 }
 
+SavePosition* SavePosition::attacher(QWidget& fenetre, const QString& FichierINI,
+                                     const QString& Section_INI, const ProgramLocation& programme) {
+    auto* composant = new SavePosition(fenetre, programme);
+    composant->setObjectName(QStringLiteral("SavePosition1"));
+    composant->init(fenetre, FichierINI, Section_INI);
+    return composant;
+}
+
 // Left alone, the component starts itself when its window is first shown.
 bool SavePosition::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == parent() && evenement->type() == QEvent::Show && !m_attache && !m_initialise)

@@ -28,6 +28,11 @@ public:
     // back at its stored place and state, and starts polling.
     void init(QWidget& Fenetre, const QString& FichierINI, const QString& Section_INI);
 
+    // A component `SavePosition1` placed on `fenetre` and started with `init`.
+    static SavePosition* attacher(QWidget& fenetre, const QString& FichierINI,
+                                  const QString& Section_INI,
+                                  const ProgramLocation& programme = ProgramLocation::current());
+
     QString FichierINI;
     QString Section;
 

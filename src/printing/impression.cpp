@@ -91,8 +91,6 @@ void Impression::creerControles() {
     c.fond->setBackgroundColour(Qt::white);
     c.fond->move(pixels(360), pixels(360));
     c.fond->installEventFilter(this);
-    c.SavePosition1 = new SavePosition(*this, m_contexte.programme());
-    c.SavePosition1->setObjectName(QStringLiteral("SavePosition1"));
 
     connect(c.imprim, &xpcmdbutton::Click, this, &Impression::imprimClick);
     connect(c.pdf, &xpcmdbutton::Click, this, &Impression::pdfClick);
@@ -107,7 +105,8 @@ void Impression::creerControles() {
 }
 
 void Impression::Load() {
-    m_controles.SavePosition1->init(*this, fichierPlacement, QStringLiteral("position"));
+    m_controles.SavePosition1 = SavePosition::attacher(
+        *this, fichierPlacement, QStringLiteral("position"), m_contexte.programme());
     m_controles.fond->setGeometry(0, m_controles.fond->y(), millimetresEnPixels(largeurPage),
                                   millimetresEnPixels(hauteurPage));
     m_controles.scrollverticale->setMaximum(static_cast<int>(hauteurPage));
@@ -175,7 +174,11 @@ void Impression::imprimClick() {
             pdfClick();
         return;
     }
-    imprimante->setPageSize(QPageSize(QPageSize::A4));
+    if (!imprimante->setPageSize(QPageSize(QPageSize::A4))) {
+        signaler(QStringLiteral("L'imprimante « %1 » n'accepte pas le format A4.")
+                     .arg(imprimante->printerName()));
+        return;
+    }
     imprimante->setFullPage(true);
     imprimante->setDocName(nomPdf());
     QPainter peintre;

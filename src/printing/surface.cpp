@@ -65,7 +65,13 @@ void Surface::finDeLigne() {
 }
 
 double Surface::largeurTexte(const QString& texte) const {
-    return mesures().horizontalAdvance(texte) * millimetresParPoint;
+    QHash<QString, double>& connues = m_largeurs[{m_police.pointSizeF(), m_police.bold()}];
+    const auto trouvee = connues.constFind(texte);
+    if (trouvee != connues.cend())
+        return *trouvee;
+    const double largeur = mesures().horizontalAdvance(texte) * millimetresParPoint;
+    connues.insert(texte, largeur);
+    return largeur;
 }
 
 double Surface::hauteurTexte(const QString& texte) const {

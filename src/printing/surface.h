@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // A sheet drawn on through a text cursor, as the invoice is composed: a position in
 // millimetres from the top-left corner of the sheet, a current font (the body font given at
@@ -75,4 +77,7 @@ private:
     double m_x = 0;
     double m_y = 0;
     mutable std::optional<QFontMetricsF> m_mesures;
+    // Widths already measured, by size and weight: an invoice repeats its prices,
+    // quantities and products on every page.
+    mutable QHash<std::pair<double, bool>, QHash<QString, double>> m_largeurs;
 };

@@ -31,8 +31,9 @@ protected:
         auto fenetre = std::make_unique<QWidget>();
         fenetre->move(100, 80);
         fenetre->resize(300, 200);
-        auto* composant = new SavePosition(*fenetre, dossiers.programme());
-        composant->init(*fenetre, fichier, section);
+        SavePosition* composant =
+            SavePosition::attacher(*fenetre, fichier, section, dossiers.programme());
+        EXPECT_EQ(composant->objectName(), QStringLiteral("SavePosition1"));
         fenetre->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
         *memoire = composant;

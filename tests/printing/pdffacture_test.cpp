@@ -67,7 +67,7 @@ protected:
         base.factureDeLignes(QStringLiteral("00000012"), 7, 60, 25);
         base.facture(QStringLiteral("00000009"), 7, QStringLiteral("2005-03-01 18:00:00"), -200,
                      -211);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(PLIXOR_FIXTURES "/entete.wmf"),
+        ASSERT_TRUE(QFile::copy(QStringLiteral(PLIXOR_FIXTURES "/boutique.wmf"),
                                 QDir(base.dossiers().programFolder())
                                     .filePath(QStringLiteral("feuille a entete.wmf"))));
         chemin = base.dossiers().path(QStringLiteral("FACTURE_00000012.pdf"));

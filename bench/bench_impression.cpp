@@ -1,0 +1,156 @@
+// plixor_bench_impression: a 500-line invoice (about 20 pages) of a client of the generated
+// shop database, on the shop's letterhead: every page composed for the preview, the PDF
+// written, and another page shown in the preview window. Each figure is printed beside
+// its target. PLIXOR_BENCH_LINES sets the database's size.
+
+#include "apercufacture.h"
+#include "bancfenetres.h"
+#include "catalogue.h"
+#include "clientsgeneres.h"
+#include "compositionfacture.h"
+#include "contexteapplication.h"
+#include "documentpdf.h"
+#include "ecrituresbase.h"
+#include "hasard.h"
+#include "impression.h"
+#include "picturebox.h"
+#include "shopdatabase.h"
+#include "surfaceenregistree.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int lignesFacture = 500;
+const QString numero = QStringLiteral("99999999");
+
+struct Facture {
+    int client = 0;
+};
+
+QString dateLigne(int rang) {
+    // Tickets of about ten lines, a day apart.
+    return texteDateBase(QDateTime(QDate(2041, 1, 2), QTime(9, 0)).addDays(rang / 10));
+}
+
+// The invoice and its lines, for a new client of the copy.
+QString ecrireFacture(QSqlDatabase& base, int& client) {
+    QSqlQuery maximum(base);
+    if (!maximum.exec(QStringLiteral("SELECT max(numero) FROM CLIENTS")) || !maximum.next())
+        return maximum.lastError().text();
+    client = maximum.value(0).toInt() + 1;
+    Hasard hasard(20240202);
+    EcrituresBase ecritures(base);
+    if (!ecritures.ajouterClient(clientGenere(client, hasard)))
+        return ecritures.erreur();
+    const QList<ProduitGenere> catalogue = catalogueGenere(hasard);
+    double total = 0;
+    for (int rang = 0; rang < lignesFacture; ++rang) {
+        const ProduitGenere& produit = hasard.parmi(catalogue);
+        const double quantite = quantiteVendue(produit, hasard);
+        total -= produit.prix * quantite;
+        if (!ecritures.ajouterLigne(
+                client, dateLigne(rang), -produit.prix * quantite,
+                texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite)) ||
+            !ecritures.tamponnerTicket(numero, client, dateLigne(rang)))
+            return ecritures.erreur();
+    }
+    if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
+                                  total * CompositionFacture::facteurTva, QString()))
+        return ecritures.erreur();
+    return {};
+}
+
+QString letterhead(const QString& dossierProgramme) {
+    const QString cible = QDir(dossierProgramme).filePath(QStringLiteral("feuille a entete.wmf"));
+    QFile::remove(cible);
+    return QFile::copy(QStringLiteral(PLIXOR_FIXTURES "/boutique.wmf"), cible)
+               ? QString()
+               : QStringLiteral("papier à en-tête introuvable");
+}
+
+struct Banc {
+    QString chemin;
+    int client = 0;
+    QTemporaryDir programme;
+};
+Banc* banc = nullptr;
+
+// What the preview does when it opens: every page composed, the last one painted.
+void composerApercu(benchmark::State& etat) {
+    ContexteApplication contexte({banc->programme.path(), QStringLiteral("plixor_boucherie")});
+    contexte.ouvrirBaseDonnees(banc->chemin);
+    const EnTete entete = EnTete::charger(banc->programme.path());
+    int pages = 0;
+    for (auto _ : etat) {
+        SurfaceEnregistree surface(policeCorps());
+        pages = imprimer(surface, 10000, contexte.BaseDonnees, numero, banc->client, entete);
+        benchmark::DoNotOptimize(imageFeuille(surface.feuilleCourante(), Impression::pixelsParMm));
+    }
+    etat.counters["pages"] = pages;
+    etat.SetLabel("cible < 100 ms");
+}
+
+void ecrirePdf(benchmark::State& etat) {
+    ContexteApplication contexte({banc->programme.path(), QStringLiteral("plixor_boucherie")});
+    contexte.ouvrirBaseDonnees(banc->chemin);
+    const QString fichier = QDir(banc->programme.path()).filePath(QStringLiteral("facture.pdf"));
+    for (auto _ : etat) {
+        const EnTete entete = EnTete::charger(banc->programme.path());
+        ecrireDocumentPdf(fichier, [&](Surface& feuilles) {
+            imprimer(feuilles, 10000, contexte.BaseDonnees, numero, banc->client, entete);
+        });
+    }
+    etat.counters["octets"] = static_cast<double>(QFileInfo(fichier).size());
+    etat.SetLabel("cible < 500 ms");
+}
+
+// A page chosen in the preview's list: composed afresh and painted on the window.
+void autrePage(benchmark::State& etat) {
+    ContexteApplication contexte({banc->programme.path(), QStringLiteral("plixor_boucherie")});
+    contexte.ouvrirBaseDonnees(banc->chemin);
+    QWidget fiche;
+    Impression& apercu = ouvrirApercuFacture(contexte, fiche, numero, banc->client);
+    QApplication::processEvents();
+    const int pages = apercu.controles().numeropage->count() - 1;
+    int page = 0;
+    for (auto _ : etat) {
+        page = page % pages + 1;
+        apercu.numeropageClick(QString::number(page));
+        apercu.controles().fond->repaint();
+    }
+    etat.SetLabel("cible < 16 ms");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Banc donnees;
+    banc = &donnees;
+    return executerBancFenetres(argc, argv, "plixor_bench_impression", [](const QString& copie) {
+        banc->chemin = copie;
+        QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
+            base.transaction();
+            const QString ecrit = ecrireFacture(base, banc->client);
+            return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
+        });
+        if (erreur.isEmpty())
+            erreur = letterhead(banc->programme.path());
+        for (const auto& [nom, fonction] :
+             {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
+              {"pdf_500_lignes", &ecrirePdf},
+              {"apercu_autre_page", &autrePage}})
+            benchmark::RegisterBenchmark(nom, fonction)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        return erreur;
+    });
+}

@@ -1,0 +1,61 @@
+// The preview of a three-page invoice on the shop's letterhead, in a scratch shop. With a
+// folder name, writes the invoice as "facture.pdf" there, saves the screen with the preview
+// as "apercu.png", and quits; with none, simply shows the preview.
+#include "apercufacture.h"
+#include "basefactures.h"
+#include "compositionfacture.h"
+#include "documentpdf.h"
+#include "impression.h"
+
+#include <QComboBox>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void remplir(BaseFactures& base) {
+    base.client(7, QStringLiteral("Boucherie du Marché"),
+                QStringLiteral("12 rue des Halles\r\n75001 Paris"));
+    base.factureDeLignes(QStringLiteral("00000012"), 7, 60, 25);
+    base.ligne(7, QStringLiteral("2005-03-18 09:12:00"),
+               QStringLiteral("ANNULATION Côte de bœuf FR998\r\n-0,85kg x 32,50(€ht/kg)  =  "
+                              "-27,63 € ht"),
+               QStringLiteral("00000012"));
+    base.facture(QStringLiteral("00000009"), 7, QStringLiteral("2005-03-01 18:00:00"), -200, -211);
+    base.paiement(7, 50, QStringLiteral("Chèque"), QStringLiteral("2005-03-02 00:00:00"));
+    QFile::copy(
+        QStringLiteral(PLIXOR_FIXTURES "/boutique.wmf"),
+        QDir(base.dossiers().programFolder()).filePath(QStringLiteral("feuille a entete.wmf")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    BaseFactures base;
+    remplir(base);
+    QWidget fiche;
+    Impression& apercu = ouvrirApercuFacture(base.contexte(), fiche, QStringLiteral("00000012"), 7);
+    if (argc < 2)
+        return application.exec();
+    const QDir sortie(QString::fromLocal8Bit(argv[1]));
+    const EnTete entete = EnTete::charger(base.dossiers().programFolder());
+    ecrireDocumentPdf(sortie.filePath(QStringLiteral("facture.pdf")), [&](Surface& feuilles) {
+        imprimer(feuilles, 10000, base.contexte().BaseDonnees, QStringLiteral("00000012"), 7,
+                 entete);
+    });
+    apercu.controles().numeropage->setCurrentIndex(1);
+    apercu.numeropageClick(QStringLiteral("1"));
+    QTimer::singleShot(800, &apercu, [&] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            sortie.filePath(QStringLiteral("apercu.png")));
+        QApplication::quit();
+    });
+    return application.exec();
+}
