@@ -2,7 +2,6 @@
 
 #include "entete.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>

@@ -7,7 +7,6 @@
 namespace {
 
 enum : quint16 {
-    PS_SOLID = 0,
     PS_DASH = 1,
     PS_DOT = 2,
     PS_DASHDOT = 3,

@@ -44,7 +44,6 @@ void SurfaceEnregistree::tracerTexte(QPointF position, const QString& texte) {
 
 void SurfaceEnregistree::effacerFeuille() {
     m_feuilles.last().clear();
-    ++m_effacements;
 }
 
 void SurfaceEnregistree::feuilleSuivante() {

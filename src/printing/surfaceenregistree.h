@@ -33,7 +33,6 @@ public:
     // on the same sheet, a new sheet is added to the list.
     const QList<QList<Trace>>& feuilles() const { return m_feuilles; }
     const QList<Trace>& feuilleCourante() const { return m_feuilles.last(); }
-    int effacements() const { return m_effacements; }
 
 protected:
     void tracerTexte(QPointF position, const QString& texte) override;
@@ -43,7 +42,6 @@ protected:
 private:
     bool m_imprimante;
     QList<QList<Trace>> m_feuilles{QList<Trace>()};
-    int m_effacements = 0;
 };
 
 // Plays a recorded sheet back on another surface.
