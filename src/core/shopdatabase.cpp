@@ -41,11 +41,15 @@ const char* const schemaVersion1[] = {
 
 // Version 2: the account lists of a client read from covering indexes, in the order
 // they are listed, without visiting the tables; each replaces the narrower index it
-// starts with.
+// starts with. The lines of an invoice are found by an index of invoiced lines only, which
+// a sale line joins when it is invoiced, not when it is rung up.
 const char* const schemaVersion2[] = {
     "CREATE INDEX IF NOT EXISTS operations_compte ON OPERATIONS "
     "(numeroreservation, date, facture, prix)",
     "DROP INDEX IF EXISTS operations_ticket",
+    "CREATE INDEX IF NOT EXISTS operations_facturees ON OPERATIONS (facture) "
+    "WHERE facture IS NOT NULL",
+    "DROP INDEX IF EXISTS operations_facture",
     "CREATE INDEX IF NOT EXISTS factures_compte ON FACTURES "
     "(numeroreservation, FACTURE, TotalTTC, lettrage)",
     "DROP INDEX IF EXISTS factures_client",
