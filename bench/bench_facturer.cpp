@@ -12,7 +12,6 @@
 #include "objectif.h"
 #include "shopdatabase.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -39,7 +38,8 @@ public:
         QList<QDateTime> dates;
         m_base.transaction();
         for (int i = 0; i < ticketsParFacture; ++i) {
-            const QDateTime date = QDateTime(QDate(2041, 1, 1), QTime(8, 0)).addSecs(m_rang++ * 60);
+            const QDateTime date =
+                QDateTime(QDate(2041, 1, 1), QTime(8, 0)).addSecs(60LL * m_rang++);
             for (int ligne = m_hasard.entier(1, 15); ligne > 0; --ligne) {
                 const ProduitGenere& produit = m_hasard.parmi(m_catalogue);
                 const double quantite = quantiteVendue(produit, m_hasard);
