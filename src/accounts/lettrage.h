@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The matching number after `plusGrand`, the highest one stored (null when none):
 // "0000000" first, then one more, on seven digits, cut to its last seven.
