@@ -36,7 +36,8 @@ bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF -DPLIXOR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench/bench && for programme in plixor_bench plixor_bench_comptes \
-	    plixor_bench_clients plixor_bench_caisse plixor_bench_impression; do \
+	    plixor_bench_clients plixor_bench_caisse plixor_bench_impression \
+	    plixor_bench_facturer plixor_bench_journee; do \
 	    QT_QPA_PLATFORM=offscreen ./$$programme || exit 1; \
 	done
 

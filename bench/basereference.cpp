@@ -1,6 +1,7 @@
 #include "basereference.h"
 
 #include "generateurbase.h"
+#include "shopdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,17 @@ QString dossierBases() {
     return configure.isEmpty() ? QStringLiteral(PLIXOR_BENCH_DOSSIER) : configure;
 }
 
-// The generator's version is part of the name, so a changed generator never reuses an
-// old file; the database is built under another name and renamed once complete, so an
-// interrupted build is never taken for a finished one.
+// The generator's version and the schema's are part of the name, so a changed generator
+// never reuses an old file and a new schema is not built into every copy of an old one;
+// the database is built under another name and renamed once complete, so an interrupted
+// build is never taken for a finished one.
 QString baseReference(qint64 lignes, QString* erreur) {
     const QDir dossier(dossierBases());
-    const QString chemin = dossier.filePath(QStringLiteral("boutique-%1-%2-v%3.mdb")
+    const QString chemin = dossier.filePath(QStringLiteral("boutique-%1-%2-v%3-s%4.mdb")
                                                 .arg(lignes)
                                                 .arg(graineParDefaut)
-                                                .arg(versionGenerateur));
+                                                .arg(versionGenerateur)
+                                                .arg(versionSchema));
     if (QFileInfo(chemin).isFile())
         return chemin;
     if (!dossier.mkpath(QStringLiteral("."))) {

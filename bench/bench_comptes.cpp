@@ -149,10 +149,13 @@ void requetesNues(benchmark::State& etat, const QString& chemin, int client) {
                    QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE "
                                   "numeroreservation = ? ORDER BY FACTURE"),
                    {client});
-            lireNu(
-                base,
-                QStringLiteral("SELECT type FROM PAIEMENTS WHERE type IS NOT NULL GROUP BY type"),
-                {});
+            lireNu(base,
+                   QStringLiteral("WITH RECURSIVE types(type) AS (SELECT min(type) FROM "
+                                  "PAIEMENTS UNION ALL SELECT (SELECT min(type) FROM PAIEMENTS "
+                                  "WHERE type > types.type) FROM types WHERE types.type IS NOT "
+                                  "NULL) SELECT type FROM types WHERE type IS NOT NULL ORDER BY "
+                                  "type"),
+                   {});
             lireNu(base,
                    QStringLiteral("SELECT id, type, montant, date, lettrage FROM PAIEMENTS "
                                   "WHERE numeroreservation = ? ORDER BY id"),

@@ -1,34 +1,15 @@
 #include "comptequeries.h"
 
 #include "conversion.h"
+#include "montantcompte.h"
+#include "requeteliee.h"
 #include "shopdatabase.h"
 
 #include <QSqlQuery>
 
-#include <cmath>
-
 namespace {
 
-// The ticket view shows its tax at this rate whatever the products' own rates.
-constexpr double facteurTtcVisue = 1.055;
-
 const QString egal = QStringLiteral(" = ");
-
-// A prepared, forward-only statement on an open database, executed with `valeurs`.
-std::optional<QSqlQuery> executer(QSqlDatabase& base, const QString& instruction,
-                                  const QVariantList& valeurs = {}) {
-    if (!base.isOpen())
-        return std::nullopt;
-    QSqlQuery requete(base);
-    requete.setForwardOnly(true);
-    if (!requete.prepare(instruction))
-        return std::nullopt;
-    for (const QVariant& valeur : valeurs)
-        requete.addBindValue(valeur);
-    if (!requete.exec())
-        return std::nullopt;
-    return requete;
-}
 
 // Payment dates are stored at midnight: only the date part counts (and reading it as a
 // date alone needs no time-zone lookup).
@@ -51,11 +32,12 @@ QString montant(double valeur) {
 } // namespace
 
 std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int client) {
-    auto requete = executer(base,
-                            QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS "
-                                           "WHERE numeroreservation = ? GROUP BY date, facture "
-                                           "ORDER BY date, facture"),
-                            {client});
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS "
+                                       "WHERE numeroreservation = ? GROUP BY date, facture "
+                                       "ORDER BY date, facture"),
+                        {client});
     if (!requete)
         return std::nullopt;
     QList<TicketClient> tickets;
@@ -66,10 +48,11 @@ std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int clien
 }
 
 std::optional<QList<FactureClient>> facturesDuClient(QSqlDatabase& base, int client) {
-    auto requete = executer(base,
-                            QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES "
-                                           "WHERE numeroreservation = ? ORDER BY FACTURE"),
-                            {client});
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES "
+                                       "WHERE numeroreservation = ? ORDER BY FACTURE"),
+                        {client});
     if (!requete)
         return std::nullopt;
     QList<FactureClient> factures;
@@ -79,9 +62,14 @@ std::optional<QList<FactureClient>> facturesDuClient(QSqlDatabase& base, int cli
     return factures;
 }
 
+// Each type is found from the one before by one seek in the index on `type`, instead of
+// reading the payments of every client.
 std::optional<QStringList> typesDePaiement(QSqlDatabase& base) {
-    auto requete = executer(
-        base, QStringLiteral("SELECT type FROM PAIEMENTS WHERE type IS NOT NULL GROUP BY type"));
+    auto requete = executerRequete(
+        base, QStringLiteral("WITH RECURSIVE types(type) AS (SELECT min(type) FROM PAIEMENTS "
+                             "UNION ALL SELECT (SELECT min(type) FROM PAIEMENTS WHERE type > "
+                             "types.type) FROM types WHERE types.type IS NOT NULL) "
+                             "SELECT type FROM types WHERE type IS NOT NULL ORDER BY type"));
     if (!requete)
         return std::nullopt;
     QStringList types;
@@ -91,10 +79,11 @@ std::optional<QStringList> typesDePaiement(QSqlDatabase& base) {
 }
 
 std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int client) {
-    auto requete = executer(base,
-                            QStringLiteral("SELECT id, type, montant, date, lettrage FROM "
-                                           "PAIEMENTS WHERE numeroreservation = ? ORDER BY id"),
-                            {client});
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT id, type, montant, date, lettrage FROM "
+                                       "PAIEMENTS WHERE numeroreservation = ? ORDER BY id"),
+                        {client});
     if (!requete)
         return std::nullopt;
     QList<PaiementClient> paiements;
@@ -107,10 +96,10 @@ std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int c
 
 std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int client,
                                                          const QDateTime& date) {
-    auto requete = executer(base,
-                            QStringLiteral("SELECT prix, libelle FROM OPERATIONS WHERE "
-                                           "numeroreservation = ? AND date = ? ORDER BY id"),
-                            {client, texteDateBase(date)});
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT prix, libelle FROM OPERATIONS WHERE "
+                                                  "numeroreservation = ? AND date = ? ORDER BY id"),
+                                   {client, texteDateBase(date)});
     if (!requete)
         return std::nullopt;
     QList<LigneDeTicket> lignes;
@@ -120,7 +109,7 @@ std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int
 }
 
 qint64 centimes(double montant) {
-    return std::llround(montant * 100);
+    return versCentimes(montant);
 }
 
 QDateTime TicketClient::moment() const {
@@ -175,7 +164,7 @@ QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
     }
     textes.append(QString(18, QLatin1Char('-')));
     textes.append(QStringLiteral("Total HT : ") + TexteEuro(total));
-    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTtcVisue - total));
-    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTtcVisue));
+    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTtcCompte - total));
+    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTtcCompte));
     return textes;
 }

@@ -39,6 +39,25 @@ const char* const schemaVersion1[] = {
     "CREATE INDEX IF NOT EXISTS paiements_type ON PAIEMENTS (type)",
 };
 
+// Version 2: the account lists of a client read from covering indexes, in the order
+// they are listed, without visiting the tables; each replaces the narrower index it
+// starts with. The lines of an invoice are found by an index of invoiced lines only, which
+// a sale line joins when it is invoiced, not when it is rung up.
+const char* const schemaVersion2[] = {
+    "CREATE INDEX IF NOT EXISTS operations_compte ON OPERATIONS "
+    "(numeroreservation, date, facture, prix)",
+    "DROP INDEX IF EXISTS operations_ticket",
+    "CREATE INDEX IF NOT EXISTS operations_facturees ON OPERATIONS (facture) "
+    "WHERE facture IS NOT NULL",
+    "DROP INDEX IF EXISTS operations_facture",
+    "CREATE INDEX IF NOT EXISTS factures_compte ON FACTURES "
+    "(numeroreservation, FACTURE, TotalTTC, lettrage)",
+    "DROP INDEX IF EXISTS factures_client",
+    "CREATE INDEX IF NOT EXISTS paiements_compte ON PAIEMENTS "
+    "(numeroreservation, id, type, montant, date, lettrage)",
+    "DROP INDEX IF EXISTS paiements_client",
+};
+
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
@@ -71,7 +90,10 @@ bool mettreAJourSchema(QSqlDatabase& base) {
     if (depuis < 1)
         for (const char* instruction : schemaVersion1)
             ok = ok && executer(base, instruction);
-    ok = ok && executer(base, "PRAGMA user_version = 1");
+    if (depuis < 2)
+        for (const char* instruction : schemaVersion2)
+            ok = ok && executer(base, instruction);
+    ok = ok && executer(base, "PRAGMA user_version = 2");
     if (ok)
         return base.commit();
     base.rollback();

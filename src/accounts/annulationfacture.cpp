@@ -1,0 +1,91 @@
+#include "annulationfacture.h"
+
+#include "conversion.h"
+#include "requeteliee.h"
+#include "shopdatabase.h"
+#include "transactionecriture.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace {
+
+const QString finDeLigne = QStringLiteral("\r\n");
+
+struct LigneFacturee {
+    int client = 0;
+    double prix = 0;
+    QString libelle;
+};
+
+// Only blanks are taken off, as the amount's own text may hold other spacing.
+QString sansBlancsAutour(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+QString echecAnnulation(const QString& raison) {
+    return QStringLiteral("La facture n'a pas été annulée : ") + raison;
+}
+
+std::optional<QList<LigneFacturee>> lignesFacturees(QSqlDatabase& base, const QString& numero,
+                                                    QString& erreur) {
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT numeroreservation, prix, libelle FROM "
+                                                  "OPERATIONS WHERE facture = ? ORDER BY id"),
+                                   {numero}, &erreur);
+    if (!requete)
+        return std::nullopt;
+    QList<LigneFacturee> lignes;
+    while (requete->next())
+        lignes.append({requete->value(0).toInt(), requete->value(1).toDouble(),
+                       requete->value(2).toString()});
+    return lignes;
+}
+
+bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
+                       const QDateTime& moment, QString& erreur) {
+    QSqlQuery insertion(base);
+    if (!insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
+                                          "libelle) VALUES (?, ?, ?, ?)"))) {
+        erreur = texteErreur(insertion);
+        return false;
+    }
+    const QString date = texteDateBase(moment);
+    for (const LigneFacturee& ligne : lignes)
+        if (!reexecuter(insertion,
+                        {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle)}, erreur))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString texteAnnulation(const QString& libelle) {
+    const QString ligne1 = ChampN(libelle, finDeLigne, 1);
+    const QString ligne2 = ChampN(libelle, finDeLigne, 2);
+    const QString avantEgal = ChampN(ligne2, QStringLiteral("="), 1);
+    const QString montant = sansBlancsAutour(ChampN(ligne2, QStringLiteral("="), 2));
+    return QStringLiteral("ANNULATION ") + ligne1 + finDeLigne + QLatin1Char('-') + avantEgal +
+           QStringLiteral(" = ") + QStringLiteral(" -") + montant;
+}
+
+Resultat<int> annulerFacture(QSqlDatabase& base, const QString& numero, const QDateTime& moment) {
+    if (numero.isEmpty())
+        return {0, QString()};
+    TransactionEcriture transaction(base);
+    if (!transaction.ouverte())
+        return Resultat<int>::echec(echecAnnulation(transaction.erreur()));
+    QString erreur;
+    const auto lignes = lignesFacturees(base, numero, erreur);
+    if (!lignes || !ecrireAnnulations(base, *lignes, moment, erreur))
+        return Resultat<int>::echec(echecAnnulation(erreur));
+    if (!transaction.valider())
+        return Resultat<int>::echec(echecAnnulation(transaction.erreur()));
+    return {static_cast<int>(lignes->size()), QString()};
+}

@@ -1,0 +1,145 @@
+#include "facturertickets.h"
+
+#include "conversion.h"
+#include "requeteliee.h"
+#include "shopdatabase.h"
+#include "transactionecriture.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Numbers already taken that a conflict may skip before giving up.
+constexpr int essaisNumero = 100;
+
+QString echecFacture(const QString& raison) {
+    return QStringLiteral("La facture n'a pas été enregistrée : ") + raison;
+}
+
+// The tickets as stored keys, each once, in the order given.
+QStringList datesDistinctes(const QList<QDateTime>& tickets) {
+    QStringList dates;
+    for (const QDateTime& ticket : tickets) {
+        const QString date = texteDateBase(ticket);
+        if (!dates.contains(date))
+            dates.append(date);
+    }
+    return dates;
+}
+
+// The sum of the open tickets, each rounded to the cent as its row shows it.
+std::optional<Centimes> sommeDesTickets(QSqlDatabase& base, int client, const QStringList& dates,
+                                        QString& erreur) {
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    if (!requete.prepare(
+            QStringLiteral("SELECT count(*), sum(prix) FROM OPERATIONS WHERE "
+                           "numeroreservation = ? AND date = ? AND facture IS NULL"))) {
+        erreur = texteErreur(requete);
+        return std::nullopt;
+    }
+    Centimes somme = 0;
+    for (const QString& date : dates) {
+        if (!reexecuter(requete, {client, date}, erreur) || !requete.next())
+            return std::nullopt;
+        if (requete.value(0).toLongLong() == 0) {
+            erreur = QStringLiteral("le ticket du %1 n'est plus en attente de facture.")
+                         .arg(lireDateBase(date).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+            return std::nullopt;
+        }
+        somme += versCentimes(requete.value(1).toDouble());
+    }
+    return somme;
+}
+
+// One more than the highest stored number, read by the leading-number rule; 1 when
+// there is none.
+std::optional<qint64> prochainNumero(QSqlDatabase& base, QString& erreur) {
+    auto requete =
+        executerRequete(base, QStringLiteral("SELECT max(FACTURE) FROM FACTURES"), {}, &erreur);
+    if (!requete || !requete->next())
+        return std::nullopt;
+    return static_cast<qint64>(LireNombre(requete->value(0).toString())) + 1;
+}
+
+bool numeroPris(QSqlDatabase& base, const QString& numero) {
+    auto requete =
+        executerRequete(base, QStringLiteral("SELECT 1 FROM FACTURES WHERE FACTURE = ?"), {numero});
+    return requete && requete->next();
+}
+
+// Writes the invoice row under the next free number, which it returns.
+std::optional<QString> inscrireFacture(QSqlDatabase& base, int client, const QDateTime& moment,
+                                       const FactureEcrite& facture, QString& erreur) {
+    const std::optional<qint64> premier = prochainNumero(base, erreur);
+    if (!premier)
+        return std::nullopt;
+    QSqlQuery insertion(base);
+    if (!insertion.prepare(QStringLiteral("INSERT INTO FACTURES (FACTURE, numeroreservation, "
+                                          "date, TotalHT, TotalTTC, tva) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"))) {
+        erreur = texteErreur(insertion);
+        return std::nullopt;
+    }
+    for (qint64 numero = *premier; numero < *premier + essaisNumero; ++numero) {
+        const QString texte = texteNumeroFacture(numero);
+        if (reexecuter(insertion,
+                       {texte, client, texteDateBase(moment), versEuros(facture.totalHt),
+                        versEuros(facture.totalTtc), versEuros(facture.tva())},
+                       erreur))
+            return texte;
+        if (!numeroPris(base, texte))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool tamponnerTickets(QSqlDatabase& base, int client, const QStringList& dates,
+                      const QString& numero, QString& erreur) {
+    QSqlQuery requete(base);
+    if (!requete.prepare(
+            QStringLiteral("UPDATE OPERATIONS SET facture = ? WHERE "
+                           "numeroreservation = ? AND date = ? AND facture IS NULL"))) {
+        erreur = texteErreur(requete);
+        return false;
+    }
+    for (const QString& date : dates)
+        if (!reexecuter(requete, {numero, client, date}, erreur))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString aucunTicketAFacturer() {
+    return QStringLiteral("Aucun ticket à facturer");
+}
+
+QString texteNumeroFacture(qint64 numero) {
+    return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
+}
+
+Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
+                                        const QList<QDateTime>& tickets, const QDateTime& moment) {
+    using R = Resultat<FactureEcrite>;
+    const QStringList dates = datesDistinctes(tickets);
+    if (dates.isEmpty())
+        return R::echec(aucunTicketAFacturer());
+    TransactionEcriture transaction(base);
+    if (!transaction.ouverte())
+        return R::echec(echecFacture(transaction.erreur()));
+    QString erreur;
+    const std::optional<Centimes> totalHt = sommeDesTickets(base, client, dates, erreur);
+    if (!totalHt)
+        return R::echec(echecFacture(erreur));
+    FactureEcrite facture{QString(), *totalHt, ttcDe(*totalHt)};
+    const std::optional<QString> numero = inscrireFacture(base, client, moment, facture, erreur);
+    if (!numero)
+        return R::echec(echecFacture(erreur));
+    facture.numero = *numero;
+    if (!tamponnerTickets(base, client, dates, facture.numero, erreur))
+        return R::echec(echecFacture(erreur));
+    if (!transaction.valider())
+        return R::echec(echecFacture(transaction.erreur()));
+    return {facture, QString()};
+}

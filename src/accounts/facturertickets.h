@@ -1,0 +1,39 @@
+#pragma once
+
+#include "montantcompte.h"
+#include "resultatecriture.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// What "FACTURER" wrote: the invoice's number and its totals. An invoice of sales has
+// negative totals, the credit note of a reversing ticket positive ones.
+struct FactureEcrite {
+    QString numero;
+    Centimes totalHt = 0;
+    Centimes totalTtc = 0;
+    Centimes tva() const { return totalTtc - totalHt; }
+};
+
+// The failure of "FACTURER" with no ticket chosen, as the user is told.
+QString aucunTicketAFacturer();
+
+// An invoice number as stored: eight digits with leading zeros, "00000042".
+QString texteNumeroFacture(qint64 numero);
+
+// "FACTURER": the open tickets of client `client` dated `tickets` become one invoice dated
+// `moment`, numbered one more than the highest number in FACTURES. Its total excluding tax
+// is the sum of the tickets as listed (each rounded to the cent), its total including tax
+// that sum times 1.055 rounded to the cent, its tax the difference. The number is stamped
+// on every line of those tickets of this client only.
+//
+// The number, the stamps and the invoice row are written in one transaction, durable when
+// this returns: on any failure nothing is written and no number is used up. Another copy
+// of the program invoicing on the same file waits for this one; should a number be taken
+// all the same, the next one is used. An empty `tickets` writes nothing and fails with
+// aucunTicketAFacturer(); a ticket that is no longer open fails the whole invoice.
+Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
+                                        const QList<QDateTime>& tickets,
+                                        const QDateTime& moment = QDateTime::currentDateTime());

@@ -1,0 +1,44 @@
+#include "requeteliee.h"
+
+#include <QSqlError>
+
+std::optional<QSqlQuery> executerRequete(QSqlDatabase& base, const QString& instruction,
+                                         const QVariantList& valeurs, QString* erreur) {
+    if (!base.isOpen()) {
+        if (erreur)
+            *erreur = texteBaseFermee();
+        return std::nullopt;
+    }
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    QString raison;
+    if (!requete.prepare(instruction)) {
+        if (erreur)
+            *erreur = texteErreur(requete);
+        return std::nullopt;
+    }
+    if (!reexecuter(requete, valeurs, raison)) {
+        if (erreur)
+            *erreur = raison;
+        return std::nullopt;
+    }
+    return requete;
+}
+
+bool reexecuter(QSqlQuery& requete, const QVariantList& valeurs, QString& erreur) {
+    for (qsizetype i = 0; i < valeurs.size(); ++i)
+        requete.bindValue(static_cast<int>(i), valeurs[i]);
+    if (requete.exec())
+        return true;
+    erreur = texteErreur(requete);
+    return false;
+}
+
+QString texteErreur(const QSqlQuery& requete) {
+    const QSqlError erreur = requete.lastError();
+    return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+}
+
+QString texteBaseFermee() {
+    return QStringLiteral("La base de données n'est pas ouverte.");
+}
