@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ContexteApplication contexte;
     ComptesClients fenetre(contexte);
-    // A shutdown or a logout ends the program as closing the main window does.
+    // A shutdown or a logout ends the program as closing the main window does, also
+    // while a start-up message is shown.
     SurveillanceSignaux signaux;
     QObject::connect(&signaux, &SurveillanceSignaux::arretDemande, &fenetre, &QWidget::close);
     fenetre.Load();

@@ -53,8 +53,8 @@ void donnerDroits(int descripteur, const QByteArray& chemin, unsigned modeNouvea
         ::fchmod(descripteur, modeNouveau);
         return;
     }
-    if (::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid) != 0)
-        errno = 0;
+    [[maybe_unused]] const int groupeGarde =
+        ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid);
     ::fchmod(descripteur, ancien.st_mode & 07777);
 }
 

@@ -45,7 +45,9 @@ void noterEchec(const ProgramLocation& programme, int numero, const QString& err
 ResultatSauvegarde sauvegarderBase(const QString& source, const ProgramLocation& programme,
                                    int numero) {
     const QString dossier = preparerDossier(programme.backupFolder());
-    if (!QFileInfo(source).isFile() || !causeAccesBase(source, false).isEmpty())
+    // Reading a file through the engine needs what opening it needs; a file that cannot
+    // be opened is reported by the opening, once.
+    if (!causeAccesBase(source, false).isEmpty())
         return {};
     ResultatSauvegarde resultat;
     resultat.erreur =
