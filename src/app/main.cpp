@@ -17,10 +17,13 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ContexteApplication contexte;
     ComptesClients fenetre(contexte);
-    // A shutdown or a logout ends the program as closing the main window does, also
-    // while a start-up message is shown.
+    // A shutdown or a logout ends the program as closing the main window does; once
+    // asked, no further message box waits for a click, start-up messages included.
     SurveillanceSignaux signaux;
-    QObject::connect(&signaux, &SurveillanceSignaux::arretDemande, &fenetre, &QWidget::close);
+    QObject::connect(&signaux, &SurveillanceSignaux::arretDemande, &fenetre, [&fenetre] {
+        fenetre.close();
+        QCoreApplication::exit(0);
+    });
     fenetre.Load();
     if (signaux.arretRecu())
         return 0;

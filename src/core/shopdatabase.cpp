@@ -58,14 +58,17 @@ int lireVersion(QSqlDatabase& base) {
 }
 
 // The engine's settings of every connection, then a write transaction begun, waiting
-// the busy time-out, and rolled back: a file that is no database, that another program
-// holds locked or that the engine can only read is found out at start-up rather than
-// at the first sale.
+// the busy time-out, and rolled back, before the schema is brought up to date: a file
+// that is no database, that another program holds locked or that the engine can only
+// read is found out, with its cause, at start-up rather than at the first sale.
 QString preparer(QSqlDatabase& base, const QString& chemin) {
     QSqlQuery requete(base);
     for (const char* instruction : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
         if (!requete.exec(QLatin1String(instruction)))
             return causeBase(base, requete.lastError(), chemin);
+    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return causeBase(base, requete.lastError(), chemin);
+    requete.exec(QStringLiteral("ROLLBACK"));
     requete = QSqlQuery();
     if (!mettreAJourSchema(base)) {
         const QSqlError erreur = base.lastError();
@@ -73,10 +76,6 @@ QString preparer(QSqlDatabase& base, const QString& chemin) {
                    ? QStringLiteral("Le schéma de la base « %1 » n'a pas pu être créé.").arg(chemin)
                    : causeBase(base, erreur, chemin);
     }
-    QSqlQuery essai(base);
-    if (!essai.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return causeBase(base, essai.lastError(), chemin);
-    essai.exec(QStringLiteral("ROLLBACK"));
     return {};
 }
 
