@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstdio>
 #include <pwd.h>
 #include <unistd.h>
 
