@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 PREFIX ?= /opt/plixor-boucherie
 SETTINGS_DIR ?= /var/lib/plixor-boucherie
+SETTINGS_GROUP ?= users
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -15,9 +16,15 @@ build-release: deps
 
 # The program folder holds the shop's database, backups and letterhead: an install
 # only copies the executable into it and never touches those files.
+# The settings folder is writable by the shop's users (group SETTINGS_GROUP) and by
+# them only: setgid, so that a rewritten settings file keeps the group; the file 0664.
 install: build-release
 	@[ -w "$(PREFIX)" ] || $(SUDO) install -d -o "$$(id -u)" -g "$$(id -g)" "$(PREFIX)"
-	@[ -w "$(SETTINGS_DIR)" ] || $(SUDO) install -d -m 0777 "$(SETTINGS_DIR)"
+	@[ "$$(stat -c '%a %G' "$(SETTINGS_DIR)" 2>/dev/null)" = "2775 $(SETTINGS_GROUP)" ] || \
+	    $(SUDO) install -d -m 2775 -g $(SETTINGS_GROUP) "$(SETTINGS_DIR)"
+	@f="$(SETTINGS_DIR)/plixor_boucherie.ini"; [ ! -e "$$f" ] || \
+	    [ "$$(stat -c '%a %G' "$$f")" = "664 $(SETTINGS_GROUP)" ] || \
+	    $(SUDO) sh -c 'chgrp $(SETTINGS_GROUP) "$$1" && chmod 0664 "$$1"' - "$$f"
 	cmake --install build/release --prefix "$(PREFIX)"
 
 run: install

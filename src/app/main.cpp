@@ -1,4 +1,5 @@
 #include "comptesclients.h"
+#include "surveillancesignaux.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,7 +17,16 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ContexteApplication contexte;
     ComptesClients fenetre(contexte);
+    // A shutdown or a logout ends the program as closing the main window does; once
+    // asked, no further message box waits for a click, start-up messages included.
+    SurveillanceSignaux signaux;
+    QObject::connect(&signaux, &SurveillanceSignaux::arretDemande, &fenetre, [&fenetre] {
+        fenetre.close();
+        QCoreApplication::exit(0);
+    });
     fenetre.Load();
+    if (signaux.arretRecu())
+        return 0;
     fenetre.show();
     return application.exec();
 }

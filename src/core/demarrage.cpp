@@ -2,9 +2,8 @@
 
 #include "conversion.h"
 #include "parametreini.h"
-#include "shopdatabase.h"
+#include "sauvegarde.h"
 
-#include <QDir>
 #include <cmath>
 #include <limits>
 
@@ -25,25 +24,36 @@ int numeroSauvegardeSuivant(const QString& numero, const QString& nombre) {
     return suivant;
 }
 
+QStringList ResultatDemarrage::messages() const {
+    QStringList textes;
+    if (!erreurSauvegarde.isEmpty())
+        textes.append(QStringLiteral("La sauvegarde n'a pas pu être faite : ") + erreurSauvegarde);
+    if (!erreurBase.isEmpty())
+        textes.append(QStringLiteral("Erreur Ouverte Base de données : ") + erreurBase);
+    return textes;
+}
+
 ResultatDemarrage demarrer(ContexteApplication& contexte) {
     const ProgramLocation& programme = contexte.programme();
     contexte.FichierParametres = nomFichierParametres;
-    QDir().mkpath(programme.backupFolder());
-
     const QString section = QStringLiteral("system");
+    ResultatDemarrage resultat;
+    // The copy is taken of the database about to be opened, wherever it is kept.
+    resultat.cheminBase = contexte.parametre(section, QStringLiteral("database"),
+                                             programme.defaultDatabasePath(), LireEtGarderDefaut);
+
     const QString numero = contexte.parametre(section, QStringLiteral("sauvegardes numero"),
                                               QStringLiteral("0"), LireEtGarderDefaut);
     const QString nombre = contexte.parametre(section, QStringLiteral("sauvegardes nombre"),
                                               QStringLiteral("30"), LireEtGarderDefaut);
-    ResultatDemarrage resultat;
     resultat.numeroSauvegarde = numeroSauvegardeSuivant(numero, nombre);
-    resultat.copieFaite = copierBase(programme.defaultDatabasePath(),
-                                     programme.backupPath(resultat.numeroSauvegarde));
+    const ResultatSauvegarde copie =
+        sauvegarderBase(resultat.cheminBase, programme, resultat.numeroSauvegarde);
+    resultat.copieFaite = copie.faite;
+    resultat.erreurSauvegarde = copie.erreur;
     contexte.parametre(section, QStringLiteral("sauvegardes numero"),
                        TexteNombreParametre(resultat.numeroSauvegarde), Ecrire);
 
-    resultat.cheminBase = contexte.parametre(section, QStringLiteral("database"),
-                                             programme.defaultDatabasePath(), LireEtGarderDefaut);
     resultat.erreurBase = contexte.ouvrirBaseDonnees(resultat.cheminBase);
     return resultat;
 }

@@ -3,6 +3,7 @@
 #include "contexteapplication.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The settings file every part of the program uses.
@@ -18,11 +19,16 @@ int numeroSauvegardeSuivant(const QString& numero, const QString& nombre);
 struct ResultatDemarrage {
     int numeroSauvegarde = 0;
     bool copieFaite = false;
+    QString erreurSauvegarde; // why the copy could not be made; empty when there is nothing to say
     QString cheminBase;
     QString erreurBase; // empty when the database is open
+
+    // The texts the main window shows at start-up, one message box each.
+    QStringList messages() const;
 };
 
 // The start-up steps that come before the main window's own controls: the settings
-// file name, the backup folder and copy, the backup number, then the database path
-// and the database itself. Every step runs even when an earlier one failed.
+// file name, the database path, the backup folder and the copy of that database, the
+// backup number, then the database itself. Every step runs even when an earlier one
+// failed.
 ResultatDemarrage demarrer(ContexteApplication& contexte);

@@ -96,11 +96,8 @@ void ficheclients::creerPanneauInfos(QWidget* centre) {
 
 void ficheclients::Load() {
     m_demarrage = demarrer(m_contexte);
-    if (!m_demarrage.erreurBase.isEmpty())
-        QMessageBox::warning(this, QString(),
-                             QStringLiteral("Erreur Ouverte Base de données : ") +
-                                 m_demarrage.erreurBase,
-                             QMessageBox::Ok);
+    for (const QString& message : m_demarrage.messages())
+        QMessageBox::warning(this, QString(), message, QMessageBox::Ok);
     controle<TicketDeCaisse>("Ticketcaisse")->init();
 
     const QString position =

@@ -20,7 +20,8 @@ public:
     explicit ficheclients(ContexteApplication& contexte, QWidget* parent = nullptr);
 
     // The start-up: settings file, backup copy, database, then the window's own parts.
-    // Shows the database error in a message box and carries on without a database.
+    // Shows the start-up's messages (a failed backup, the database error) in message
+    // boxes and carries on, without a database when it could not be opened.
     void Load();
     const ResultatDemarrage& demarrage() const { return m_demarrage; }
 

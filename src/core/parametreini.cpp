@@ -1,5 +1,7 @@
 #include "parametreini.h"
 
+#include "fichiersdurables.h"
+
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -26,12 +27,21 @@ QString decoder(const char* octets) {
     return utf8.hasError() ? QString::fromLatin1(octets) : texte;
 }
 
-bool charger(CSimpleIniA& ini, const QString& chemin) {
+enum class Lecture { Faite, Absent, Impossible };
+
+// The parser stops at a NUL byte: each one is read as a blank, so that the lines after
+// it, and the keys they hold, are still seen and written back.
+Lecture charger(CSimpleIniA& ini, const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray contenu = fichier.readAll();
-    return ini.LoadData(contenu.constData(), static_cast<size_t>(contenu.size())) >= 0;
+        return fichier.exists() ? Lecture::Impossible : Lecture::Absent;
+    QByteArray contenu = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return Lecture::Impossible;
+    contenu.replace('\0', ' ');
+    return ini.LoadData(contenu.constData(), static_cast<size_t>(contenu.size())) >= 0
+               ? Lecture::Faite
+               : Lecture::Impossible;
 }
 
 // SimpleIni folds ASCII letters only; section and key names are matched here without
@@ -57,7 +67,7 @@ std::optional<std::string> trouverCle(const CSimpleIniA& ini, const std::string&
 
 std::optional<QString> lire(const QString& chemin, const QString& section, const QString& cle) {
     CSimpleIniA ini(false, false, false);
-    if (!charger(ini, chemin))
+    if (charger(ini, chemin) != Lecture::Faite)
         return std::nullopt;
     const auto nomSection = trouverSection(ini, section);
     if (!nomSection)
@@ -78,13 +88,15 @@ bool modifiable(const QString& chemin) {
     return !fichier.exists() || (fichier.permissions() & QFileDevice::WriteOwner);
 }
 
-// Writes through a temporary file renamed over the old one, so a crash mid-write never
-// leaves a truncated settings file; a read-only file or folder makes the write fail.
+// The new content replaces the file only once it is complete on disk, so a full disk
+// or a crash mid-write leaves the old file as it was. A file that exists but cannot be
+// read is never written: its other keys would be lost.
 void ecrire(const QString& chemin, const QString& section, const QString& cle,
             const QString& valeur) {
     CSimpleIniA ini(false, false, false);
     ini.SetSpaces(false);
-    charger(ini, chemin);
+    if (charger(ini, chemin) == Lecture::Impossible)
+        return;
     const std::string nomSection =
         trouverSection(ini, section).value_or(section.toUtf8().toStdString());
     const std::string nomCle =
@@ -99,13 +111,8 @@ void ecrire(const QString& chemin, const QString& section, const QString& cle,
     if (ini.Save(contenu) < 0)
         return;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
-    if (!modifiable(chemin))
-        return;
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return;
-    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
-    fichier.commit();
+    if (modifiable(chemin))
+        ecrireFichierComplet(chemin, QByteArrayView(contenu.data(), qsizetype(contenu.size())));
 }
 
 } // namespace

@@ -30,6 +30,10 @@ QString ProgramLocation::backupPath(int numero) const {
         .filePath(baseName + QLatin1Char('_') + QString::number(numero) + QStringLiteral(".mdb"));
 }
 
+QString ProgramLocation::backupLogPath() const {
+    return QDir(folder).filePath(QStringLiteral("Sauvegardes.log"));
+}
+
 QString windowsFolder() {
     const QString configured = qEnvironmentVariable("PLIXOR_WINDOWS_DIR");
     return configured.isEmpty() ? QStringLiteral("/var/lib/plixor-boucherie") : configured;

@@ -15,6 +15,7 @@ struct ProgramLocation {
     QString defaultIniPath() const;       // folder/baseName.ini
     QString backupFolder() const;         // folder/Sauvegardes
     QString backupPath(int numero) const; // folder/Sauvegardes/baseName_N.mdb
+    QString backupLogPath() const;        // folder/Sauvegardes.log, beside the backup folder
 };
 
 // The machine-wide folder that holds settings files named without a folder:

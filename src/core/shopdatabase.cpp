@@ -1,10 +1,16 @@
 #include "shopdatabase.h"
 
+#include "causesechec.h"
+#include "fichiersdurables.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <cerrno>
+#include <unistd.h>
 
 QString texteDateBase(const QDateTime& moment) {
     return moment.toString(formatDateBase);
@@ -70,10 +76,30 @@ int lireVersion(QSqlDatabase& base) {
     return requete.value(0).toInt();
 }
 
-QString erreurDe(const QSqlQuery& requete) {
-    const QString texte = requete.lastError().driverText();
-    const QString detail = requete.lastError().databaseText();
-    return detail.isEmpty() ? texte : detail;
+// The engine's settings of every connection, then a write transaction begun, waiting
+// the busy time-out, and rolled back, before the schema is brought up to date: a file
+// that is no database, that another program holds locked or that the engine can only
+// read is found out, with its cause, at start-up rather than at the first sale.
+QString preparer(QSqlDatabase& base, const QString& chemin) {
+    QSqlQuery requete(base);
+    for (const char* instruction : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+        if (!requete.exec(QLatin1String(instruction)))
+            return causeBase(base, requete.lastError(), chemin);
+    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return causeBase(base, requete.lastError(), chemin);
+    requete.exec(QStringLiteral("ROLLBACK"));
+    requete = QSqlQuery();
+    if (!mettreAJourSchema(base)) {
+        const QSqlError erreur = base.lastError();
+        return erreur.type() == QSqlError::NoError
+                   ? QStringLiteral("Le schéma de la base « %1 » n'a pas pu être créé.").arg(chemin)
+                   : causeBase(base, erreur, chemin);
+    }
+    return {};
+}
+
+QString refus(int erreur, const QString& phrase, const QString& chemin) {
+    return erreur == EACCES ? phrase.arg(chemin) : causeSysteme(erreur);
 }
 
 } // namespace
@@ -100,64 +126,74 @@ bool mettreAJourSchema(QSqlDatabase& base) {
     return false;
 }
 
-QString ouvrirBase(const QString& connexion, const QString& chemin, bool creerSiAbsent) {
+QString causeAccesBase(const QString& chemin, bool creerSiAbsent) {
     const QFileInfo fichier(chemin);
     if (fichier.isDir())
         return QStringLiteral("« %1 » est un dossier, pas une base de données.").arg(chemin);
-    if (!fichier.exists() && !creerSiAbsent)
+    const QByteArray natif = QFile::encodeName(chemin);
+    if (fichier.exists()) {
+        if (::access(natif.constData(), R_OK) != 0)
+            return refus(errno,
+                         QStringLiteral("Accès refusé au fichier « %1 » : droits insuffisants."),
+                         chemin);
+        if (::access(natif.constData(), W_OK) != 0)
+            return refus(errno, QStringLiteral("Le fichier « %1 » est en lecture seule."), chemin);
+    } else if (!creerSiAbsent) {
         return QStringLiteral("Fichier « %1 » introuvable.").arg(chemin);
+    }
+    // The write-ahead log and its index are files beside the database.
+    const QString dossier = fichier.absolutePath();
+    if (::access(QFile::encodeName(dossier).constData(), W_OK | X_OK) != 0)
+        return refus(errno,
+                     QStringLiteral("Le dossier « %1 » est en lecture seule : la base ne peut pas "
+                                    "y écrire son journal."),
+                     dossier);
+    return {};
+}
 
+QString ouvrirBase(const QString& connexion, const QString& chemin, bool creerSiAbsent) {
+    const QString acces = causeAccesBase(chemin, creerSiAbsent);
+    if (!acces.isEmpty())
+        return acces;
     QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
     base.setDatabaseName(chemin);
     base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (!base.open())
-        return base.lastError().text();
-
-    // The first statement reads the file: a file that is no database or that another
-    // program holds locked is found out here, not at the first sale.
-    QSqlQuery requete(base);
-    if (!requete.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !requete.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        const QString erreur = erreurDe(requete);
-        requete = QSqlQuery();
+        return causeBase(base, base.lastError(), chemin);
+    const QString erreur = preparer(base, chemin);
+    if (!erreur.isEmpty())
         base.close();
-        return erreur;
-    }
-    requete = QSqlQuery();
-    if (!mettreAJourSchema(base)) {
-        const QString erreur = base.lastError().text();
-        base.close();
-        return erreur.trimmed().isEmpty()
-                   ? QStringLiteral("Le schéma de la base « %1 » n'a pas pu être créé.").arg(chemin)
-                   : erreur;
-    }
-    return {};
+    return erreur;
 }
 
-bool copierBase(const QString& source, const QString& destination) {
+QString copierBase(const QString& source, const QString& destination) {
     if (!QFileInfo(source).isFile())
-        return false;
+        return QStringLiteral("Fichier « %1 » introuvable.").arg(source);
     const QString connexion = QStringLiteral("copie-") + QUuid::createUuid().toString();
     const QString temporaire = destination + QStringLiteral(".tmp");
     QFile::remove(temporaire);
-    bool ok = false;
+    QString erreur;
     {
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
         base.setDatabaseName(source);
         base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        if (base.open()) {
+        if (!base.open()) {
+            erreur = causeBase(base, base.lastError(), source);
+        } else {
             QSqlQuery requete(base);
             requete.prepare(QStringLiteral("VACUUM INTO ?"));
             requete.addBindValue(temporaire);
-            ok = requete.exec();
+            if (!requete.exec())
+                erreur = causeBase(base, requete.lastError(), source);
         }
         base.close();
     }
     QSqlDatabase::removeDatabase(connexion);
-    if (!ok) {
+    if (!erreur.isEmpty()) {
         QFile::remove(temporaire);
-        return false;
+        return erreur;
     }
-    QFile::remove(destination);
-    return QFile::rename(temporaire, destination);
+    // The engine does not sync the file that VACUUM INTO writes.
+    const int systeme = remplacerParFichierComplet(temporaire, destination);
+    return systeme == 0 ? QString() : causeSysteme(systeme);
 }

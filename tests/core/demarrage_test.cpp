@@ -96,23 +96,23 @@ TEST_F(DemarrageTest, TheCopyIsTheStateOfThePreviousRun) {
     EXPECT_EQ(requete.value(0).toInt(), 1);
 }
 
-TEST_F(DemarrageTest, ConfiguredDatabaseElsewhereStillBacksUpTheDefaultFile) {
+TEST_F(DemarrageTest, TheConfiguredDatabaseIsTheOneBackedUp) {
     const QString ailleurs = dossiers.path(QStringLiteral("boutique.mdb"));
-    ecrireParametre(QStringLiteral("database"), dossiers.programme().defaultDatabasePath());
     demarrerUneFois();
-    {
-        ContexteApplication creation(dossiers.programme());
-        QFile(dossiers.programme().defaultDatabasePath()).copy(ailleurs);
-    }
+    QFile::rename(dossiers.programme().defaultDatabasePath(), ailleurs);
     ecrireParametre(QStringLiteral("database"), ailleurs);
     const ResultatDemarrage resultat = demarrerUneFois();
     EXPECT_EQ(resultat.erreurBase, QString());
     EXPECT_EQ(resultat.cheminBase, ailleurs);
     EXPECT_TRUE(resultat.copieFaite);
+    EXPECT_EQ(resultat.messages(), QStringList());
+    EXPECT_FALSE(QFile::exists(dossiers.programme().defaultDatabasePath()));
 
-    QFile::remove(dossiers.programme().defaultDatabasePath());
-    EXPECT_FALSE(demarrerUneFois().copieFaite);
-    EXPECT_EQ(parametre(QStringLiteral("sauvegardes numero")), QStringLiteral("3"));
+    ContexteApplication lecteur(dossiers.programme());
+    ASSERT_EQ(lecteur.ouvrirBaseDonnees(dossiers.programme().backupPath(2)), QString());
+    QSqlQuery requete(lecteur.BaseDonnees);
+    ASSERT_TRUE(requete.exec(QStringLiteral("SELECT count(*) FROM CLIENTS")) && requete.next());
+    EXPECT_EQ(requete.value(0).toInt(), 1);
 }
 
 TEST_F(DemarrageTest, AWrongDatabasePathIsReportedAndNothingIsCreated) {
@@ -120,6 +120,8 @@ TEST_F(DemarrageTest, AWrongDatabasePathIsReportedAndNothingIsCreated) {
     ecrireParametre(QStringLiteral("database"), faux);
     const ResultatDemarrage resultat = demarrerUneFois();
     EXPECT_FALSE(resultat.erreurBase.isEmpty());
+    EXPECT_FALSE(resultat.copieFaite);
+    EXPECT_EQ(resultat.messages().size(), 1);
     EXPECT_FALSE(QFile::exists(faux));
     EXPECT_EQ(parametre(QStringLiteral("sauvegardes numero")), QStringLiteral("1"));
 }

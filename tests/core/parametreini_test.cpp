@@ -138,3 +138,16 @@ TEST_F(ParametreIniTest, WriteReplacesTheFileAtomically) {
     EXPECT_EQ(restes, QStringList{QStringLiteral("plixor_boucherie.ini")});
     EXPECT_EQ(lire(system, nombre, QString()), QStringLiteral("5"));
 }
+
+TEST_F(ParametreIniTest, ANewFileIsGroupWritableAndARewrittenOneKeepsItsMode) {
+    const auto mode = [this] {
+        return QFile::permissions(dossiers.settingsFile()) & 0x7077;
+    }; // owner, group, others
+    ecrire(system, nombre, QStringLiteral("5"));
+    EXPECT_EQ(mode(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                          QFile::ReadOther);
+    QFile::setPermissions(dossiers.settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    ecrire(system, nombre, QStringLiteral("6"));
+    EXPECT_EQ(mode(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(lire(system, nombre, QString()), QStringLiteral("6"));
+}

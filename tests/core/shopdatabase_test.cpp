@@ -161,11 +161,13 @@ TEST_F(ShopDatabaseTest, CopyIncludesCommittedRowsStillInTheLog) {
     const QString copie = dossiers.path(QStringLiteral("copie.mdb"));
     ecrireFichier(copie, QByteArray("ancienne copie"));
 
-    ASSERT_TRUE(copierBase(chemin, copie));
+    ASSERT_EQ(copierBase(chemin, copie), QString());
+    EXPECT_FALSE(QFile::exists(copie + QStringLiteral(".tmp")));
     AutreConnexion autre(copie);
     EXPECT_EQ(autre.valeur(QStringLiteral("SELECT libelle FROM OPERATIONS")),
               QStringLiteral("ligne"));
-    EXPECT_FALSE(copierBase(dossiers.path(QStringLiteral("absente.mdb")),
-                            dossiers.path(QStringLiteral("rien.mdb"))));
+    EXPECT_NE(copierBase(dossiers.path(QStringLiteral("absente.mdb")),
+                         dossiers.path(QStringLiteral("rien.mdb"))),
+              QString());
     EXPECT_FALSE(QFile::exists(dossiers.path(QStringLiteral("rien.mdb"))));
 }

@@ -1,0 +1,77 @@
+#include "causesechec.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QVariant>
+
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+// The errno behind the engine's last input/output failure, 0 when there is none.
+int erreurSystemeBase(const QSqlDatabase& base) {
+    if (!base.driver())
+        return 0;
+    const QVariant poignee = base.driver()->handle();
+    if (qstrcmp(poignee.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3* connexion = *static_cast<sqlite3* const*>(poignee.constData());
+    return connexion ? sqlite3_system_errno(connexion) : 0;
+}
+
+} // namespace
+
+QString causeSysteme(int erreur) {
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Le disque est plein.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Accès refusé : droits insuffisants.");
+    case EROFS:
+        return QStringLiteral("Le disque est en lecture seule.");
+    case ENOENT:
+        return QStringLiteral("Fichier ou dossier introuvable.");
+    case ENOTDIR:
+        return QStringLiteral("Un élément du chemin n'est pas un dossier.");
+    case EIO:
+        return QStringLiteral("Erreur de lecture ou d'écriture sur le disque.");
+    default:
+        return QStringLiteral("Erreur système n° %1 (%2).")
+            .arg(erreur)
+            .arg(QString::fromLocal8Bit(std::strerror(erreur)));
+    }
+}
+
+QString causeBase(const QSqlDatabase& base, const QSqlError& erreur, const QString& chemin) {
+    const int code = erreur.nativeErrorCode().toInt() & 0xff;
+    const int systeme = erreurSystemeBase(base);
+    if (systeme != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL))
+        return causeSysteme(systeme);
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("La base « %1 » est verrouillée par un autre programme.").arg(chemin);
+    case SQLITE_READONLY:
+        return QStringLiteral("La base « %1 » est en lecture seule.").arg(chemin);
+    case SQLITE_FULL:
+        return causeSysteme(ENOSPC);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Le fichier « %1 » ne peut pas être ouvert.").arg(chemin);
+    case SQLITE_NOTADB:
+        return QStringLiteral("Le fichier « %1 » n'est pas une base de données.").arg(chemin);
+    case SQLITE_CORRUPT:
+        return QStringLiteral("La base « %1 » est endommagée.").arg(chemin);
+    case SQLITE_IOERR:
+        return causeSysteme(EIO);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return causeSysteme(EACCES);
+    default:
+        return QStringLiteral("Erreur de la base de données (%1).").arg(erreur.text().trimmed());
+    }
+}
