@@ -5,7 +5,7 @@ SETTINGS_GROUP ?= users
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test bench deps build-release install clean
+.PHONY: run test bench deps build-release install clean soak
 
 deps:
 	@scripts/install-deps
@@ -50,3 +50,9 @@ bench: deps
 
 clean:
 	rm -rf build
+
+# The crash and two-till tests at length: 200 kills of each kind, two long tills.
+soak: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPLIXOR_TESTS=ON
+	cmake --build build/test -j $(JOBS) --target robustesse_tests plixor_essai_caisse
+	cd build/test/tests/robustesse && PLIXOR_COUPURES=200 PLIXOR_ACTIONS=5000 ./robustesse_tests

@@ -1,0 +1,138 @@
+#include "caisseessai.h"
+
+#include "ajoutpaiement.h"
+#include "comptequeries.h"
+#include "facturertickets.h"
+#include "lettrage.h"
+#include "montantcompte.h"
+#include "operations.h"
+#include "rapports.h"
+#include "ticket.h"
+#include "vente.h"
+
+namespace {
+
+struct ProduitEssai {
+    const char* caption;
+    const char* etiquette;
+};
+
+const ProduitEssai produitsEssai[] = {
+    {"Entrecôte", "25,9 €ht | kg | 3 | 5,5"},
+    {"Steak haché", "12,35 €ht | kg | 7 | 5,5"},
+    {"Saucisse", "1,2 €ht | pièce | 9 | 20"},
+    {"Rôti de porc", "14,99 €ht | kg | 11 | 5,5"},
+};
+
+void rapporterErreur(const QString& texte) {
+    rapporter(QStringLiteral("erreur ") +
+              QString(texte).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+} // namespace
+
+CaisseEssai::CaisseEssai(ContexteApplication& contexte, unsigned graine)
+    : m_contexte(contexte), m_hasard(graine) {}
+
+void CaisseEssai::ouvrirTicket(int client, const QDateTime& date) {
+    m_client = client;
+    m_contexte.DateTicket = date;
+    m_contexte.LignesAjoutees.clear();
+    m_lignes.clear();
+}
+
+void CaisseEssai::sonner() {
+    const ProduitEssai& produit = produitsEssai[std::uniform_int_distribution<int>(
+        0, std::size(produitsEssai) - 1)(m_hasard)];
+    const QString etiquette = QString::fromUtf8(produit.etiquette);
+    const double quantite = std::uniform_int_distribution<int>(1, 3000)(m_hasard) / 1000.0;
+    const QString libelle =
+        libelleVente(ligne1Vente(QString::fromUtf8(produit.caption), QStringLiteral("FR12")),
+                     ligne2Vente(quantite, etiquette));
+    QString erreur;
+    if (!AjouterOperation(m_contexte, m_client, -(prixEtiquette(etiquette) * quantite), QString(),
+                          libelle, &erreur)) {
+        rapporterErreur(erreur);
+        return;
+    }
+    const qint64 id = m_contexte.LignesAjoutees.section(QLatin1Char('|'), 0, 0).toLongLong();
+    m_lignes.append(id);
+    rapporter(QStringLiteral("ligne %1").arg(id));
+}
+
+void CaisseEssai::annulerFrappe() {
+    if (m_lignes.isEmpty())
+        return;
+    const qint64 id = m_lignes.takeLast();
+    if (supprimerOperation(m_contexte.BaseDonnees, id))
+        rapporter(QStringLiteral("supprimee %1").arg(id));
+}
+
+QString CaisseEssai::facturer(int client, const QList<QDateTime>& tickets) {
+    const auto facture = facturerTickets(m_contexte.BaseDonnees, client, tickets);
+    if (!facture.reussi()) {
+        rapporterErreur(facture.erreur);
+        return {};
+    }
+    rapporter(
+        QStringLiteral("facture %1 %2").arg(facture.valeur.numero).arg(facture.valeur.totalHt));
+    return facture.valeur.numero;
+}
+
+QString CaisseEssai::facturerTout(int client) {
+    const auto tickets = ticketsDuClient(m_contexte.BaseDonnees, client);
+    if (!tickets) {
+        rapporterErreur(QStringLiteral("liste des tickets illisible"));
+        return {};
+    }
+    QList<QDateTime> ouverts;
+    for (const TicketClient& ticket : *tickets)
+        if (ticket.ouvert())
+            ouverts.append(ticket.moment());
+    return ouverts.isEmpty() ? QString() : facturer(client, ouverts);
+}
+
+void CaisseEssai::payerEtLettrer(int client, const QString& facture, int parts) {
+    const auto factures = facturesDuClient(m_contexte.BaseDonnees, client);
+    if (!factures)
+        return;
+    Centimes du = 0;
+    for (const FactureClient& ligne : *factures)
+        if (ligne.numero == facture)
+            du = -centimes(ligne.totalTtc);
+    QList<qint64> paiements;
+    for (int part = 0; part < parts; ++part) {
+        const Centimes montant = part + 1 < parts ? du / parts : du - du / parts * (parts - 1);
+        const auto paiement = ajouterPaiement(
+            m_contexte.BaseDonnees, client, QStringLiteral("16/03/2005"),
+            texteCentimes(montant).remove(QStringLiteral(" €")), QStringLiteral("F") + facture);
+        if (!paiement.reussi()) {
+            rapporterErreur(paiement.erreur);
+            return;
+        }
+        paiements.append(paiement.valeur);
+    }
+    const auto lettrage = lettrer(m_contexte.BaseDonnees, {facture}, paiements);
+    if (!lettrage.reussi()) {
+        rapporterErreur(lettrage.erreur);
+        return;
+    }
+    QString texte = QStringLiteral("lettrage %1 %2").arg(lettrage.valeur, facture);
+    for (const qint64 id : paiements)
+        texte += QStringLiteral(" %1").arg(id);
+    rapporter(texte);
+}
+
+void CaisseEssai::reglerUneFacture(int client) {
+    const auto factures = facturesDuClient(m_contexte.BaseDonnees, client);
+    if (!factures)
+        return;
+    QStringList nonReglees;
+    for (const FactureClient& facture : *factures)
+        if (!facture.reglee() && facture.totalTtc < 0)
+            nonReglees.append(facture.numero);
+    if (nonReglees.isEmpty())
+        return;
+    std::uniform_int_distribution<qsizetype> choix(0, nonReglees.size() - 1);
+    payerEtLettrer(client, nonReglees[choix(m_hasard)], 1 + static_cast<int>(m_hasard() % 2));
+}
