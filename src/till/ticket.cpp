@@ -26,8 +26,10 @@ std::optional<QList<LigneTicket>> lignesDuTicket(QSqlDatabase& base, int client,
 bool supprimerOperation(QSqlDatabase& base, qint64 id) {
     if (!base.isOpen())
         return false;
+    // Another till on the same file may have invoiced the ticket meanwhile: a stamped line
+    // stays, as its invoice counts it.
     QSqlQuery requete(base);
-    requete.prepare(QStringLiteral("DELETE FROM OPERATIONS WHERE id = ?"));
+    requete.prepare(QStringLiteral("DELETE FROM OPERATIONS WHERE id = ? AND facture IS NULL"));
     requete.addBindValue(id);
-    return requete.exec();
+    return requete.exec() && requete.numRowsAffected() == 1;
 }

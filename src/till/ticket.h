@@ -17,5 +17,5 @@ struct LigneTicket {
 std::optional<QList<LigneTicket>> lignesDuTicket(QSqlDatabase& base, int client,
                                                  const QDateTime& date);
 
-// Deletes one stored line by its id.
+// Deletes one stored line by its id, unless it is invoiced; true when a line was deleted.
 bool supprimerOperation(QSqlDatabase& base, qint64 id);
