@@ -5,7 +5,7 @@ SETTINGS_GROUP ?= users
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test bench deps build-release install clean soak
+.PHONY: run test bench deps build-release install clean soak test-asan
 
 deps:
 	@scripts/install-deps
@@ -56,3 +56,11 @@ soak: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPLIXOR_TESTS=ON
 	cmake --build build/test -j $(JOBS) --target robustesse_tests plixor_essai_caisse
 	cd build/test/tests/robustesse && PLIXOR_COUPURES=200 PLIXOR_ACTIONS=5000 ./robustesse_tests
+
+# The tests again built with AddressSanitizer and UndefinedBehaviorSanitizer (the asan
+# preset, its own build folder): any finding fails the test that met it.
+test-asan: deps
+	cmake --preset asan
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

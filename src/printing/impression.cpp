@@ -237,10 +237,13 @@ void Impression::resizeEvent(QResizeEvent* event) {
 
 // Dragging the page with the left button scrolls it, under a crosshair pointer.
 bool Impression::eventFilter(QObject* objet, QEvent* evenement) {
-    if (objet != m_controles.fond)
+    const QEvent::Type type = evenement->type();
+    if (objet != m_controles.fond ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(objet, evenement);
     auto* souris = static_cast<QMouseEvent*>(evenement);
-    switch (evenement->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (souris->button() == Qt::LeftButton) {
             m_glisse = true;
