@@ -81,19 +81,31 @@ long double centsArrondis(double valeur) {
     return static_cast<long double>((chiffres + diviseur / 2) / diviseur);
 }
 
+// Digits of a whole number of euros: exact up to 18 digits, beyond that its first fifteen
+// followed by zeros, as the amount's 15-digit form holds no more.
+std::string chiffresEuros(long double euros) {
+    std::array<char, 64> tampon{};
+    char* const debut = tampon.data();
+    if (euros < 1e18L)
+        return {debut,
+                std::to_chars(debut, debut + tampon.size(), static_cast<std::int64_t>(euros)).ptr};
+    const char* const fin =
+        std::to_chars(debut, debut + tampon.size(), euros, std::chars_format::scientific, 14).ptr;
+    std::string chiffres;
+    const char* p = debut;
+    for (; p != fin && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            chiffres.push_back(*p);
+    int exposant = 0;
+    std::from_chars(p + 2, fin, exposant);
+    chiffres.append(static_cast<std::size_t>(exposant - 14), '0');
+    return chiffres;
+}
+
 // Digits of a whole number of euros in groups of three parted by blanks.
 void ecrireEurosGroupes(long double euros, std::string& sortie) {
-    std::array<char, 64> chiffres{};
-    const char* fin = chiffres.data();
-    if (euros < 1e18L)
-        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
-                            static_cast<std::int64_t>(euros))
-                  .ptr;
-    else
-        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
-                            static_cast<double>(euros), std::chars_format::fixed, 0)
-                  .ptr;
-    const auto taille = fin - chiffres.data();
+    const std::string chiffres = chiffresEuros(euros);
+    const auto taille = static_cast<std::ptrdiff_t>(chiffres.size());
     for (std::ptrdiff_t i = 0; i < taille; ++i) {
         if (i > 0 && (taille - i) % 3 == 0)
             sortie.push_back(' ');
@@ -106,7 +118,9 @@ void ecrireEurosGroupes(long double euros, std::string& sortie) {
 QString FormatMontant(double montant, const QString& unite) {
     const long double cents = centsArrondis(std::fabs(montant));
     const long double euros = std::floor(cents / 100);
-    const int decimales = static_cast<int>(cents - euros * 100);
+    // Below 2^63 the cents are an exact whole number; from there on the amount's fifteen
+    // digits end before its cents, which are 0.
+    const int decimales = cents < 0x1p63L ? static_cast<int>(std::fmod(cents, 100.0L)) : 0;
     std::string texte;
     if (montant < 0)
         texte.push_back('-');

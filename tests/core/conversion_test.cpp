@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -75,9 +77,20 @@ TEST(Conversion, FormatMontant) {
         {40.98675, "€ttc", "40,99 €ttc"},
         {123456789012.34, "€", "123 456 789 012,34 €"},
         {1e20, "€", "100 000 000 000 000 000 000,00 €"},
+        {1.5e18, "€", "1 500 000 000 000 000 000,00 €"},
+        {-1.23456789012345678e25, "€", "-12 345 678 901 234 600 000 000 000,00 €"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(FormatMontant(c.montant, s(c.unite)), s(c.attendu)) << c.montant;
+}
+
+// Amounts no shop has, read from a damaged row: all their digits, the first fifteen kept.
+TEST(Conversion, FormatMontantOfHugeAmounts) {
+    EXPECT_EQ(FormatMontant(1e300, s("€")), s("1") + s(" 000").repeated(100) + s(",00 €"));
+    const QString plusGrand = FormatMontant(-std::numeric_limits<double>::max(), s("€"));
+    EXPECT_TRUE(plusGrand.startsWith(s("-179 769 313 486 232 000 000"))) << plusGrand.toStdString();
+    EXPECT_TRUE(plusGrand.endsWith(s(" 000,00 €")));
+    EXPECT_EQ(plusGrand.size(), 1 + 309 + 102 + 5);
 }
 
 TEST(Conversion, TexteEuro) {
