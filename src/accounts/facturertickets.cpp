@@ -1,6 +1,6 @@
 #include "facturertickets.h"
 
-#include "conversion.h"
+#include "numerosuivant.h"
 #include "requeteliee.h"
 #include "shopdatabase.h"
 #include "transactionecriture.h"
@@ -59,7 +59,7 @@ std::optional<qint64> prochainNumero(QSqlDatabase& base, QString& erreur) {
         executerRequete(base, QStringLiteral("SELECT max(FACTURE) FROM FACTURES"), {}, &erreur);
     if (!requete || !requete->next())
         return std::nullopt;
-    return static_cast<qint64>(LireNombre(requete->value(0).toString())) + 1;
+    return numeroSuivant(requete->value(0).toString());
 }
 
 bool numeroPris(QSqlDatabase& base, const QString& numero) {

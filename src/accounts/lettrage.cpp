@@ -1,6 +1,6 @@
 #include "lettrage.h"
 
-#include "conversion.h"
+#include "numerosuivant.h"
 #include "requeteliee.h"
 #include "transactionecriture.h"
 
@@ -46,8 +46,8 @@ bool marquer(QSqlDatabase& base, const QString& instruction, const QList<Cle>& c
 QString lettrageSuivant(const QVariant& plusGrand) {
     if (plusGrand.isNull())
         return QStringLiteral("0000000");
-    const auto suivant = static_cast<qint64>(LireNombre(plusGrand.toString())) + 1;
-    return (QStringLiteral("0000000") + QString::number(suivant)).right(7);
+    return (QStringLiteral("0000000") + QString::number(numeroSuivant(plusGrand.toString())))
+        .right(7);
 }
 
 Resultat<QString> lettrer(QSqlDatabase& base, const QStringList& factures,

@@ -1,6 +1,7 @@
 #include "basecomptes.h"
 #include "comptequeries.h"
 #include "facturertickets.h"
+#include "numerosuivant.h"
 
 #include <QSqlError>
 #include <QUuid>
@@ -63,6 +64,20 @@ TEST_F(FacturerTest, NumberFollowsTheHighestStored) {
         const auto resultat = facturer(client, {moment("2005-03-15 10:23:45")});
         EXPECT_EQ(resultat.valeur.numero, QString::fromLatin1(c.attendu));
     }
+}
+
+// A stored number too large for a whole number (a hand-edited row) still leads to a number.
+TEST(NumeroSuivant, FollowsTheHighestStoredReadByTheLeadingNumberRule) {
+    const struct {
+        const char* plusGrand;
+        qint64 attendu;
+    } cas[] = {{"", 1},
+               {"00000041", 42},
+               {"12.9", 13},
+               {"1e300", 9'000'000'000'000'000'001},
+               {"-1e300", -8'999'999'999'999'999'999}};
+    for (const auto& c : cas)
+        EXPECT_EQ(numeroSuivant(QString::fromLatin1(c.plusGrand)), c.attendu) << c.plusGrand;
 }
 
 TEST_F(FacturerTest, TotalsAreRoundedToTheCentAsShown) {

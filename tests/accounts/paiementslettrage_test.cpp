@@ -102,7 +102,8 @@ TEST(Lettrage, NextNumberOnSevenDigits) {
     } cas[] = {{QVariant(QMetaType(QMetaType::QString)), "0000000"},
                {QStringLiteral("0000000"), "0000001"},
                {QStringLiteral("0000041"), "0000042"},
-               {QStringLiteral("9999999"), "0000000"}};
+               {QStringLiteral("9999999"), "0000000"},
+               {QStringLiteral("1e300"), "0000001"}};
     for (const auto& c : cas)
         EXPECT_EQ(lettrageSuivant(c.plusGrand), QString::fromLatin1(c.attendu));
 }
