@@ -5,7 +5,7 @@ SETTINGS_GROUP ?= users
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test bench deps build-release install clean soak test-asan
+.PHONY: run test bench deps build-release install clean soak test-asan fuzz
 
 deps:
 	@scripts/install-deps
@@ -64,3 +64,13 @@ test-asan: deps
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang, installed for this step only), each run FUZZ_SECONDS
+# seconds on its seed corpus in fuzz/corpus; the first crash, hang or leak fails.
+FUZZ_SECONDS ?= 25
+fuzz:
+	@scripts/install-deps fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_conversion fuzz_parametreini \
+	    fuzz_metafichier fuzz_lignes
+	fuzz/lancer $(FUZZ_SECONDS)
