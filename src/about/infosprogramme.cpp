@@ -16,6 +16,6 @@ InfosProgramme infosProgramme(const ProgramLocation& programme) {
 }
 
 QString mentionLegale() {
-    return QStringLiteral("Ce programme est protégé par le droit d'auteur : toute copie ou "
-                          "diffusion sans l'accord de PLIXOR Logiciels est interdite.");
+    return QStringLiteral("Ce programme est protégé par le droit d'auteur : toute copie non "
+                          "autorisée est interdite.");
 }
