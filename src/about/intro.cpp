@@ -85,6 +85,8 @@ void intro::VerifierMiseAJour() {
     ParametresVerification parametres;
     parametres.baseUrl = m_contexte.parametre(
         QStringLiteral("system"), QStringLiteral("miseajour url"), QString(), LireEtGarderDefaut);
+    parametres.autorites = m_contexte.parametre(
+        QStringLiteral("system"), QStringLiteral("miseajour certificats"), QString(), Lire);
     parametres.nomProgramme = m_contexte.programme().baseName;
     parametres.version = versionDuProgramme();
     parametres.dossierProgramme = m_contexte.programme().folder;

@@ -25,7 +25,8 @@ public:
     static intro& miseAJour(ContexteApplication& contexte, QWidget* fenetreMere = nullptr);
 
     // Asks the server named by "miseajour url" of section "system" and runs its answer.
-    // Does nothing while a check runs.
+    // A server whose certificate no common authority signed is trusted through the file
+    // of authorities named by "miseajour certificats". Does nothing while a check runs.
     void VerifierMiseAJour();
     bool verificationEnCours() const;
     void setDelais(const DelaisTransfert& delais) { m_delais = delais; }

@@ -7,6 +7,7 @@
 #include "infosprogramme.h"
 #include "requetemiseajour.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 struct TransfertInternet::Operation {
@@ -51,7 +52,8 @@ const QByteArray& agentUtilisateur() {
     return agent;
 }
 
-void reglerCommun(CURL* easy, const QByteArray& url, const DelaisTransfert& delais) {
+void reglerCommun(CURL* easy, const QByteArray& url, const DelaisTransfert& delais,
+                  const QString& autorites) {
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
@@ -61,6 +63,8 @@ void reglerCommun(CURL* easy, const QByteArray& url, const DelaisTransfert& dela
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!autorites.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, QFile::encodeName(autorites).constData());
     // Each operation has a connection of its own: an FTP connection kept from one
     // transfer to the next stalls at the next data connection with this libcurl.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
@@ -165,7 +169,7 @@ void TransfertInternet::demarrer(const QString& url, Genre genre, const QString&
         }
     }
     CURL* easy = operation->easy;
-    reglerCommun(easy, url.toUtf8(), m_delais);
+    reglerCommun(easy, url.toUtf8(), m_delais, m_autorites);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Operation::recevoir);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, operation.get());
     if (genre == Genre::Fichier) {

@@ -38,6 +38,9 @@ public:
     void setDossierDistant(const QString& url) { m_distant.definir(url); }
     // The only local folder "lcd" may choose, and downloads be written into.
     void setDossierTelechargement(const QString& dossier) { m_dossierPermis = dossier; }
+    // A file of the certificate authorities a server's certificate is checked against, for
+    // a server with a certificate of its own; empty, the system's authorities.
+    void setAutorites(const QString& fichier) { m_autorites = fichier; }
 
     // Fetches `url`; its text is then in texte().
     void ouvrirUrl(const QString& url);
@@ -71,6 +74,7 @@ private:
     qint64 m_tailleMaximale = 256 * 1024;
     DossierDistant m_distant;
     QString m_dossierPermis;
+    QString m_autorites;
     QString m_dossierLocal;
     QString m_erreur;
     QString m_texte;

@@ -30,8 +30,10 @@ void VerificationMiseAJour::demarrer(const ParametresVerification& parametres) {
     const QString url =
         urlMiseAJour(parametres.baseUrl, parametres.nomProgramme, parametres.version);
     m_dossier = dossierMiseAJour(parametres.dossierProgramme);
-    for (TransfertInternet* inet : {&m_inet1, &m_inet})
+    for (TransfertInternet* inet : {&m_inet1, &m_inet}) {
         inet->setDelais(parametres.delais);
+        inet->setAutorites(parametres.autorites);
+    }
     m_inet.setDossierDistant(dossierDistant(url));
     m_inet.setDossierTelechargement(m_dossier);
     m_etape = Etape::Requete;

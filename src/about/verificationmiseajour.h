@@ -12,6 +12,7 @@ struct ParametresVerification {
     QString nomProgramme; // the executable's name
     VersionProgramme version;
     QString dossierProgramme; // downloads go to its "miseajour" folder
+    QString autorites;        // certificate authorities of the server; empty, the system's
     DelaisTransfert delais;
 };
 

@@ -103,6 +103,22 @@ TEST_F(IntroTest, ACheckWithTwoDownloadsLogsInTheWindow) {
     EXPECT_TRUE(QFileInfo::exists(miseajour() + QStringLiteral("/b.txt")));
 }
 
+TEST_F(IntroTest, AnHttpsServerWithTheAuthorityOfItsSettings) {
+    const ServeurEssai https(ServeurEssai::Genre::Https, dossiers.path(QStringLiteral("serveur")));
+    ASSERT_TRUE(https.pret());
+    definirServeur(https.base());
+    ParametreINI(QStringLiteral("system"), QStringLiteral("miseajour certificats"),
+                 QStringLiteral(PLIXOR_CERTIFICAT_ESSAI), fichierReglages, Ecrire);
+    poser(QStringLiteral("a.txt"), "premier");
+    poser(QStringLiteral("new.ftp"), "GET a.txt\r\n");
+    fenetre = &intro::miseAJour(contexte);
+    QSignalSpy fin(fenetre.data(), &intro::verificationTerminee);
+    ASSERT_TRUE(fin.wait(15'000));
+    EXPECT_TRUE(
+        fenetre->infos().texte().endsWith(QStringLiteral("> GET a.txt \n>  \n> Terminé <\n")));
+    EXPECT_TRUE(QFileInfo::exists(miseajour() + QStringLiteral("/a.txt")));
+}
+
 TEST_F(IntroTest, WithoutAServerTheCheckSaysSoInRed) {
     fenetre = &intro::miseAJour(contexte);
     ASSERT_FALSE(fenetre->verificationEnCours());

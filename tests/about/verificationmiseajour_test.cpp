@@ -192,6 +192,20 @@ TEST_F(VerificationTest, AnUnknownCertificateIsRefused) {
                                                   "reconnu\n{noir}"));
 }
 
+TEST_F(VerificationTest, AServerCertifiedByAnAuthorityGivenInTheSettingsIsTrusted) {
+    const ServeurEssai https(ServeurEssai::Genre::Https, serveurDossier());
+    ASSERT_TRUE(https.pret());
+    poser(QStringLiteral("a.txt"), "premier");
+    repondre("GET a.txt\r\n");
+    ParametresVerification p = parametres(https.base() + QStringLiteral("maj/"));
+    p.autorites = QStringLiteral(PLIXOR_CERTIFICAT_ESSAI);
+    QSignalSpy fin(&verification, &VerificationMiseAJour::terminee);
+    verification.demarrer(p);
+    ASSERT_TRUE(fin.wait(15'000));
+    EXPECT_EQ(journal.texte(), debut + vert + QStringLiteral("\n> GET a.txt \n>  \n> Terminé <\n"));
+    EXPECT_EQ(lire(QStringLiteral("a.txt")), "premier");
+}
+
 TEST_F(VerificationTest, StoppingMidDownloadLeavesNoFile) {
     repondre("GET /lent/gros.bin\r\nGET a.txt\r\n");
     QSignalSpy fin(&verification, &VerificationMiseAJour::terminee);
