@@ -7,7 +7,8 @@
 //   first opening (premiere_ms) is the worst as a rule: the window's first showing.
 // - PremierePression: the first product press after an opening, against one bare durable
 //   insert of a sale line made first after an opening too, each 30 ms after the till
-//   showed, when its own events are done. Target: rapport, the ratio of their
+//   showed, when its own events are done; mediane_suivante_ms is the press after it, made
+//   as long after, which the opening cannot have slowed. Target: rapport, the ratio of their
 //   medians, at most 1.5, as for any press.
 
 #include "bancfenetres.h"
@@ -154,6 +155,7 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
     insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
                                      "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
     Chronometre pression;
+    Chronometre suivante; // the press after it, for comparison
     Chronometre brute;
     for (auto _ : etat) {
         if (!ouvrir(*caisse, contexte)) {
@@ -166,6 +168,11 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
         caisse->ConsommationClick(0);
         QApplication::processEvents();
         etat.SetIterationTime(pression.arreter());
+        laisserReposer();
+        suivante.demarrer();
+        caisse->ConsommationClick(0);
+        QApplication::processEvents();
+        suivante.arreter();
         fermer(*caisse);
         // The bare insert also comes first after an opening, which leaves the processor's
         // caches full of the screen's picture.
@@ -184,6 +191,7 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
     }
     const double rapport = pression.medianeMillisecondes() / brute.medianeMillisecondes();
     etat.counters["mediane_pression_ms"] = pression.medianeMillisecondes();
+    etat.counters["mediane_suivante_ms"] = suivante.medianeMillisecondes();
     etat.counters["mediane_insertion_ms"] = brute.medianeMillisecondes();
     etat.counters["rapport"] = rapport;
     etat.counters["cible_rapport"] = ciblePressionRapport;
