@@ -44,9 +44,12 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench/bench && for programme in plixor_bench plixor_bench_comptes \
 	    plixor_bench_clients plixor_bench_caisse plixor_bench_impression \
-	    plixor_bench_facturer plixor_bench_journee; do \
+	    plixor_bench_facturer plixor_bench_journee plixor_bench_ouverture; do \
 	    QT_QPA_PLATFORM=offscreen ./$$programme || exit 1; \
 	done
+	@# Opening the till again on a real 1920 x 1080 display, whose picture is copied.
+	cd build/bench/bench && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+	    ./plixor_bench_ouverture
 
 clean:
 	rm -rf build
