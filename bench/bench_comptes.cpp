@@ -176,7 +176,7 @@ void selectionClient(benchmark::State& etat, const QString& chemin, int client) 
     fenetre.show();
     fenetre.RafraichirListeClients(client);
     QApplication::processEvents();
-    if (fenetre.controle<QListWidget>("listetickets")->count() != ticketsOuverts) {
+    if (fenetre.controles().listetickets->count() != ticketsOuverts) {
         etat.SkipWithError("le choix du client ne reconstruit pas la liste des tickets");
         return;
     }
