@@ -2,7 +2,6 @@
 
 #include "contexteapplication.h"
 #include "controlesficheclients.h"
-#include "conversion.h"
 #include "shopdatabase.h"
 #include "ticketdecaisse.h"
 #include "xpcmdbutton.h"
@@ -14,15 +13,15 @@
 
 namespace {
 
-QListWidgetItem* ligne(const QString& texte, const QVariant& cle, double montant) {
+QListWidgetItem* ligne(const QString& texte, const QVariant& cle, Montant montant) {
     auto* item = new QListWidgetItem(texte);
     item->setData(ComptesListes::roleCle, cle);
-    item->setData(ComptesListes::roleCentimes, centimes(montant));
+    item->setData(ComptesListes::roleCentimes, montant.centimes());
     return item;
 }
 
 // Rows of the payment tab are ticked by the user, and start unticked.
-QListWidgetItem* ligneACocher(const QString& texte, const QVariant& cle, double montant) {
+QListWidgetItem* ligneACocher(const QString& texte, const QVariant& cle, Montant montant) {
     QListWidgetItem* item = ligne(texte, cle, montant);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -85,7 +84,8 @@ void ComptesListes::remplirTickets() {
         return;
     for (const TicketClient& ticket : *tickets)
         if (ticket.ouvert())
-            listetickets->addItem(ligne(texteTicket(ticket), ticket.date, ticket.somme));
+            listetickets->addItem(
+                ligne(texteTicket(ticket), ticket.date, Montant::depuisEuros(ticket.somme)));
 }
 
 void ComptesListes::remplirFactures() {
@@ -96,7 +96,7 @@ void ComptesListes::remplirFactures() {
         liste->clear();
     const auto factures = facturesDuClient(m_contexte.BaseDonnees, m_numeroClient);
     for (const FactureClient& facture : factures.value_or(QList<FactureClient>())) {
-        const double montant = -facture.totalTtc;
+        const Montant montant = montantAffiche(facture);
         toutes->addItem(ligne(texteFactureEtat(facture), facture.numero, montant));
         if (facture.reglee())
             payees->addItem(ligne(texteFacture(facture), facture.numero, montant));
@@ -113,7 +113,7 @@ void ComptesListes::reinitialiserSaisiePaiement() {
     m_controles.PAYER_Date->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     m_controles.PAYER_montant->clear();
     for (QLabel* somme : {m_controles.factures_selectionnees, m_controles.reglements_selectionnes})
-        somme->setText(FormatMontant(0, QStringLiteral("€")));
+        somme->setText(Montant().texte());
 }
 
 void ComptesListes::remplirTypesDePaiement() {
@@ -130,7 +130,7 @@ void ComptesListes::remplirPaiements() {
     for (const PaiementClient& paiement : paiements)
         if (!paiement.lettre())
             reglements->addItem(
-                ligneACocher(textePaiement(paiement), paiement.id, paiement.montant));
+                ligneACocher(textePaiement(paiement), paiement.id, montantAffiche(paiement)));
     m_controles.PAYER_sommepaiement->setText(texteTotalTtc(totalPaiementsNonLettres(paiements)));
 }
 

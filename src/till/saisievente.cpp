@@ -5,6 +5,7 @@
 #include "boutoneclaire.h"
 #include "catalogueproduits.h"
 #include "changerconsommations.h"
+#include "montant.h"
 #include "operations.h"
 #include "parametreini.h"
 #include "ticket.h"
@@ -122,7 +123,7 @@ void BAR::rafraichir_ticket() {
     m_ticket->init();
     for (const LigneTicket& ligne : lignes.value_or(QList<LigneTicket>())) {
         m_ticket->AjoutTexte(ligne.libelle);
-        m_totaldu += -ligne.prix * facteurTvaFixe;
+        m_totaldu += -ligne.prix * facteurTVA;
         m_contexte.LignesAjoutees.prepend(ligne.id);
     }
     afficherTotal();

@@ -6,9 +6,6 @@
 // and stores them, joined by CR LF, as the line's text; other screens take that text
 // apart at its separators, so every blank counts.
 
-// The VAT factor every reloaded line counts at, whatever its product's rate.
-constexpr double facteurTvaFixe = 1.055;
-
 // "Entrecôte FR123": the button caption on one line, a blank, the animal code.
 QString ligne1Vente(const QString& caption, const QString& codeBete);
 
