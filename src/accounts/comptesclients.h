@@ -10,7 +10,6 @@
 class BAR;
 class ComptesListes;
 class ModeleClients;
-class QListView;
 
 // The main window with the client accounts' behaviour: the client list and the client
 // record ("Fiche Client"); the current client is the one whose number the record shows.
@@ -52,7 +51,6 @@ private:
     std::optional<QDateTime> ticketSelectionne() const;
     void venteSurCaisse(const std::optional<QDateTime>& ticketRepris);
 
-    QListView* m_listclient;
     ModeleClients* m_modeleClients;
     OrdreAlphabetique m_ordre;
     bool m_reconstruction = false;

@@ -7,8 +7,7 @@
 #include <optional>
 
 class ContexteApplication;
-class ficheclients;
-class QListWidget;
+struct ControlesFicheClients;
 
 // The lists of a client's account on the main window: open tickets, invoices, payments
 // and the payment tab's totals, the ticket view, and the moves of open tickets between
@@ -24,7 +23,7 @@ public:
     static constexpr int roleCle = Qt::UserRole;
     static constexpr int roleCentimes = Qt::UserRole + 1;
 
-    ComptesListes(ficheclients& fenetre, ContexteApplication& contexte);
+    ComptesListes(const ControlesFicheClients& controles, ContexteApplication& contexte);
 
     // Rebuilds every list and total of the client's account. Each list comes from its own
     // query, so a failing one leaves only its list empty. Tickets chosen for invoicing go
@@ -52,10 +51,8 @@ private:
     void remplirTypesDePaiement();
     void reinitialiserSaisiePaiement();
 
-    ficheclients& m_fenetre;
+    const ControlesFicheClients& m_controles;
     ContexteApplication& m_contexte;
-    QListWidget* m_listetickets;
-    QListWidget* m_afacturer;
     int m_numeroClient = 0;
     QStringList m_texteTicket;
 };

@@ -1,9 +1,9 @@
 #include "conversion.h"
 
-#include <array>
+#include "montant.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -48,74 +48,9 @@ int NombreOccurrences(const QString& texte, const QString& cherche) {
     return compte;
 }
 
-namespace {
-
-// Cents of a non-negative amount, rounded half away from zero on the amount's
-// 15-significant-digit decimal form, so 2.675 (stored as 2.67499...) gives 268 as the
-// shop expects from the printed figure.
-long double centsArrondis(double valeur) {
-    if (valeur == 0.0 || !std::isfinite(valeur))
-        return 0;
-    std::array<char, 64> texte{};
-    const char* const fin = std::to_chars(texte.data(), texte.data() + texte.size(), valeur,
-                                          std::chars_format::scientific, 14)
-                                .ptr;
-    // Fifteen digits d.dddddddddddddd, then e, the exponent's sign and its digits.
-    std::int64_t chiffres = 0;
-    const char* p = texte.data();
-    for (; p != fin && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            chiffres = chiffres * 10 + (*p - '0');
-    const bool negatif = p + 1 != fin && p[1] == '-';
-    int exposant = 0;
-    std::from_chars(p + 2, fin, exposant);
-    // valeur = chiffres * 10^(exposant - 14), so cents = chiffres * 10^(exposant - 12).
-    const int decalage = (negatif ? -exposant : exposant) - 12;
-    if (decalage >= 0)
-        return static_cast<long double>(chiffres) * std::pow(10.0L, decalage);
-    if (decalage < -15)
-        return 0;
-    std::int64_t diviseur = 1;
-    for (int k = 0; k < -decalage; ++k)
-        diviseur *= 10;
-    return static_cast<long double>((chiffres + diviseur / 2) / diviseur);
-}
-
-// Digits of a whole number of euros in groups of three parted by blanks.
-void ecrireEurosGroupes(long double euros, std::string& sortie) {
-    std::array<char, 64> chiffres{};
-    const char* fin = chiffres.data();
-    if (euros < 1e18L)
-        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
-                            static_cast<std::int64_t>(euros))
-                  .ptr;
-    else
-        fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(),
-                            static_cast<double>(euros), std::chars_format::fixed, 0)
-                  .ptr;
-    const auto taille = fin - chiffres.data();
-    for (std::ptrdiff_t i = 0; i < taille; ++i) {
-        if (i > 0 && (taille - i) % 3 == 0)
-            sortie.push_back(' ');
-        sortie.push_back(chiffres[static_cast<std::size_t>(i)]);
-    }
-}
-
-} // namespace
-
 QString FormatMontant(double montant, const QString& unite) {
-    const long double cents = centsArrondis(std::fabs(montant));
-    const long double euros = std::floor(cents / 100);
-    const int decimales = static_cast<int>(cents - euros * 100);
-    std::string texte;
-    if (montant < 0)
-        texte.push_back('-');
-    ecrireEurosGroupes(euros, texte);
-    texte.push_back(',');
-    texte.push_back(static_cast<char>('0' + decimales / 10));
-    texte.push_back(static_cast<char>('0' + decimales % 10));
-    texte.push_back(' ');
-    return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size())) + unite;
+    const long double centimes = centimesArrondis(montant);
+    return texteCentimes(centimes < 0 ? -centimes : centimes, montant < 0, unite);
 }
 
 QString TexteEuro(double montant) {

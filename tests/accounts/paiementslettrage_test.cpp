@@ -130,7 +130,7 @@ TEST_F(PaiementsTest, InvoicePaidInTwoPaymentsIsMatched) {
     EXPECT_EQ(lettragePaiement(p2).toString(), QStringLiteral("0000000"));
     EXPECT_EQ(texteFactureEtat(facturesDuClient(base(), 1)->first()),
               texte("00000001 = 26,38 € -> Réglé"));
-    EXPECT_EQ(totalPaiementsNonLettres(*paiementsDuClient(base(), 1)), 0);
+    EXPECT_EQ(totalPaiementsNonLettres(*paiementsDuClient(base(), 1)), Montant());
 }
 
 TEST_F(PaiementsTest, NumbersFollowTheInvoicesMatched) {
