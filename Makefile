@@ -65,6 +65,7 @@ demo: build-release
 	    build/release/demo/plixor_gendemo "$(DEMO_DIR)" "$(DEMO_DIR)/parametres"
 	@[ -e "$(DEMO_DIR)/feuille a entete.wmf" ] || \
 	    cp tests/fixtures/boutique.wmf "$(DEMO_DIR)/feuille a entete.wmf"
+	@mkdir -p "$(DEMO_DIR)/parametres"
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "make demo: no display found (DISPLAY is not set); start it from a graphical session."; \
 	    exit 1; \
