@@ -98,9 +98,10 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
             article.parPiece ? m_hasard.entier(1, 4) : m_hasard.entier(16, 400) * 5 / 1000.0;
         const QString code = familleTracee(article.famille) ? codeBete(article.famille) : QString();
         const QString ligne1 = ligne1Vente(article.caption, code);
-        const QString ligne2 = ligne2Vente(quantite, article.etiquette);
-        if (!AjouterOperation(m_contexte, client, -(prixEtiquette(article.etiquette) * quantite),
-                              QString(), libelleVente(ligne1, ligne2), &erreur))
+        const TarifProduit tarif = lireEtiquette(article.etiquette);
+        const QString ligne2 = ligne2Vente(quantite, tarif);
+        if (!AjouterOperation(m_contexte, client, -(tarif.prix * quantite), QString(),
+                              libelleVente(ligne1, ligne2), &erreur))
             return erreur;
     }
     ++m_bilan.tickets;
