@@ -1,7 +1,6 @@
 #include "comptequeries.h"
 
 #include "conversion.h"
-#include "montantcompte.h"
 #include "requeteliee.h"
 #include "shopdatabase.h"
 

@@ -5,17 +5,21 @@
 #include "compteslistes.h"
 #include "conversion.h"
 #include "modeleclients.h"
+#include "paiementsclient.h"
 #include "xpcmdbutton.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -36,24 +40,50 @@ QVariant adressePourBase(const QString& texte) {
 
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
     : ficheclients(contexte, parent), m_modeleClients(new ModeleClients(this)),
-      m_listes(std::make_unique<ComptesListes>(controles(), contexte)) {
+      m_listes(std::make_unique<ComptesListes>(controles(), contexte)),
+      m_paiements(new PaiementsClient(*this, contexte)) {
     const ControlesFicheClients& c = controles();
-    c.Listclient->setModel(m_modeleClients);
-    connect(c.Listclient->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_reconstruction)
-            ListclientClick();
-    });
+    connecterListclient();
     connect(c.trier, &QComboBox::currentIndexChanged, this, &ComptesClients::trierClick);
     connect(c.AjouterClient, &xpcmdbutton::Click, this, &ComptesClients::AjouterClientClick);
     connect(c.Ajouterventes, &xpcmdbutton::Click, this, &ComptesClients::AjouterventesClick);
     connect(c.modifierticket, &xpcmdbutton::Click, this, &ComptesClients::modifierticketClick);
     connecterFicheClient();
+    connecterFactures();
 }
 
 ComptesClients::~ComptesClients() = default;
 
+// The payment tab's ticks follow the users' clicks only: rebuilding its lists ticks nothing.
 void ComptesClients::miseajourlisteticket() {
+    const ControlesFicheClients& c = controles();
+    const QSignalBlocker factures(c.FacturePasPayees);
+    const QSignalBlocker reglements(c.reglements);
     m_listes->miseajourlisteticket(numeroClientCourant());
+    m_paiements->listesReconstruites();
+}
+
+// Any click on a row shows its client, also a click on the client already shown (to put
+// back the tickets moved to `Afacturer`); a change of row by the keyboard does too. A
+// click that changes the row shows the client once, on the change.
+void ComptesClients::connecterListclient() {
+    QListView* liste = controles().Listclient;
+    liste->setModel(m_modeleClients);
+    connect(liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_reconstruction)
+            ListclientClick();
+    });
+    connect(liste, &QListView::clicked, this, [this](const QModelIndex& ligne) {
+        if (ligne.row() == m_ligneAvantClic)
+            ListclientClick();
+    });
+    liste->viewport()->installEventFilter(this);
+}
+
+bool ComptesClients::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controles().Listclient->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_ligneAvantClic = controles().Listclient->currentIndex().row();
+    return ficheclients::eventFilter(watched, event);
 }
 
 std::optional<QDateTime> ComptesClients::ticketSelectionne() const {

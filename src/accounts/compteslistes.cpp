@@ -120,6 +120,8 @@ void ComptesListes::remplirTypesDePaiement() {
     QComboBox* types = m_controles.PAYER_typepaiement;
     types->clear();
     types->addItems(typesDePaiement(m_contexte.BaseDonnees).value_or(QStringList()));
+    // Offered, not chosen: the type box starts empty for the next payment.
+    types->setCurrentIndex(-1);
 }
 
 void ComptesListes::remplirPaiements() {
@@ -163,9 +165,22 @@ void ComptesListes::FactureToutEnelverClick() {
 }
 
 std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
-    const QList<QListWidgetItem*> choisis = m_controles.listetickets->selectedItems();
-    if (choisis.isEmpty())
+    const QVariant cle = cleSelectionnee(*m_controles.listetickets);
+    if (cle.isNull())
         return std::nullopt;
-    const QDateTime date = lireDateBase(choisis.first()->data(roleCle).toString());
+    const QDateTime date = lireDateBase(cle.toString());
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+QList<QDateTime> ComptesListes::ticketsAFacturer() const {
+    const QListWidget* afacturer = m_controles.Afacturer;
+    QList<QDateTime> tickets;
+    for (int i = 0; i < afacturer->count(); ++i)
+        tickets.append(lireDateBase(afacturer->item(i)->data(roleCle).toString()));
+    return tickets;
+}
+
+QVariant ComptesListes::cleSelectionnee(const QListWidget& liste) {
+    const QList<QListWidgetItem*> choisis = liste.selectedItems();
+    return choisis.isEmpty() ? QVariant() : choisis.first()->data(roleCle);
 }

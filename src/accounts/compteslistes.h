@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariant>
 #include <optional>
 
 class ContexteApplication;
 struct ControlesFicheClients;
+class QListWidget;
 
 // The lists of a client's account on the main window: open tickets, invoices, payments
 // and the payment tab's totals, the ticket view, and the moves of open tickets between
@@ -40,6 +42,10 @@ public:
 
     // The date-time of the open ticket selected in `listetickets`.
     std::optional<QDateTime> ticketSelectionne() const;
+    // The date-times of the tickets chosen for the next invoice, in the list's order.
+    QList<QDateTime> ticketsAFacturer() const;
+    // The key kept beside the row selected in `liste`: empty when no row is selected.
+    static QVariant cleSelectionnee(const QListWidget& liste);
 
     // The texts on the tape `Ticketcaisse` since the last rebuild.
     const QStringList& texteTicketAffiche() const { return m_texteTicket; }

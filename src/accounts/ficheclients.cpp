@@ -4,6 +4,7 @@
 #include "conversion.h"
 #include "ongletsfiche.h"
 #include "parametreini.h"
+#include "saveposition.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
@@ -117,6 +118,8 @@ void ficheclients::Load() {
     trier->addItem(QStringLiteral("Tri par numéro"));
     trier->setCurrentIndex(1);
     RafraichirListeClients(0);
+    SavePosition::attacher(*this, m_contexte.FichierParametres, QStringLiteral("ficheclients"),
+                           m_contexte.programme());
 }
 
 void ficheclients::RafraichirListeClients(int) {}

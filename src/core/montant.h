@@ -52,6 +52,10 @@ private:
     qint64 m_centimes = 0;
 };
 
+// The total including tax of a total excluding tax, at the factor facteurTVA, rounded to
+// the cent as the invoice shows it: -200,00 gives -211,00 and -10,00 gives -10,55.
+Montant montantTTC(Montant ht);
+
 // The two halves of every amount text, shared with FormatMontant, which also writes
 // amounts beyond a Montant's range and the sign of a negative amount that rounds to zero
 // ("-0,00 €"):

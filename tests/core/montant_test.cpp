@@ -38,7 +38,14 @@ TEST(Montant, RoundsToTheCentAsTheFiguresRead) {
         {999.995, 100000},
         {40.98675, 4099},
         {-0.001, 0},
+        {-0.004, 0},
         {0, 0},
+        {26.38, 2638},
+        {-26.38, -2638},
+        {1.055, 106},
+        {0.1 + 0.2, 30},
+        {1234.5, 123450},
+        {1e10 + 0.125, 1000000000013},
         {123456789012.34, 12345678901234},
         {std::numeric_limits<double>::quiet_NaN(), 0},
         {1e20, std::numeric_limits<qint64>::max()},
@@ -82,8 +89,19 @@ TEST(Montant, SumsOfShownAmounts) {
     EXPECT_NE(total, Montant());
     EXPECT_LT(-total, Montant());
     EXPECT_DOUBLE_EQ(total.euros(), 20);
+    EXPECT_DOUBLE_EQ(Montant::depuisCentimes(-1055).euros(), -10.55);
 }
 
 TEST(Montant, TheVatFactor) {
     EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), s("211,00 €"));
+}
+
+// An invoice's total including tax, rounded to the cent as the invoice shows it.
+TEST(Montant, TotalIncludingTax) {
+    const struct {
+        qint64 ht;
+        qint64 ttc;
+    } cas[] = {{-20000, -21100}, {-1000, -1055}, {-100, -106}, {100, 106}, {0, 0}, {-10, -11}};
+    for (const auto& c : cas)
+        EXPECT_EQ(montantTTC(Montant::depuisCentimes(c.ht)).centimes(), c.ttc) << c.ht;
 }
