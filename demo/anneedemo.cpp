@@ -30,8 +30,8 @@ const QList<QString>& typesPaiement() {
 }
 
 // An amount as typed into the payment tab, "1 234,50".
-QString texteSaisi(Centimes montant) {
-    return FormatMontant(versEuros(montant), QString()).trimmed();
+QString texteSaisi(Montant montant) {
+    return FormatMontant(montant.euros(), QString()).trimmed();
 }
 
 } // namespace
@@ -139,19 +139,20 @@ QString AnneeDemo::facturerLeMois(const QDate& jour) {
 // What becomes of an account client's invoice: mostly paid in full some weeks later,
 // sometimes in two instalments, a few never, a few cancelled by a credit note.
 void AnneeDemo::prevoir(int client, const FactureEcrite& facture, const QDate& jour) {
-    const Centimes du = -facture.totalTtc;
+    const Montant du = -facture.totalTtc;
     const double tirage = m_hasard.reel();
     if (tirage < 0.03) {
         m_echeances[jour.addDays(m_hasard.entier(2, 12))].append(
-            {Echeance::Annulation, client, facture, 0, 0});
+            {Echeance::Annulation, client, facture, Montant(), 0});
         return;
     }
     if (tirage < 0.10)
         return;
     const QDate paiement = jour.addDays(m_hasard.entier(3, 40));
-    if (tirage < 0.18 && du > 1) {
+    if (tirage < 0.18 && du.centimes() > 1) {
         m_echeances[paiement].append(
-            {Echeance::Acompte, client, facture, du * m_hasard.entier(3, 7) / 10, 0});
+            {Echeance::Acompte, client, facture,
+             Montant::depuisCentimes(du.centimes() * m_hasard.entier(3, 7) / 10), 0});
         return;
     }
     m_echeances[paiement].append({Echeance::Paiement, client, facture, du, 0});
@@ -179,7 +180,7 @@ QString AnneeDemo::executer(const Echeance& echeance, const QDate& jour, int ran
     if (!erreur.isEmpty())
         return erreur;
     if (echeance.genre == Echeance::Acompte) {
-        const Centimes reste = -echeance.facture.totalTtc - echeance.montant;
+        const Montant reste = -echeance.facture.totalTtc - echeance.montant;
         m_echeances[jour.addDays(m_hasard.entier(7, 30))].append(
             {Echeance::Solde, echeance.client, echeance.facture, reste, id});
         return {};

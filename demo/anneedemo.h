@@ -57,7 +57,7 @@ private:
         enum Genre { Paiement, Acompte, Solde, Annulation } genre = Paiement;
         int client = 0;
         FactureEcrite facture;
-        Centimes montant = 0;
+        Montant montant;
         qint64 acompte = 0; // the first instalment's payment, for the second
     };
 

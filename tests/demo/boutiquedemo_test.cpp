@@ -1,7 +1,7 @@
 #include "boutiquedemo.h"
 
 #include "demarrage.h"
-#include "montantcompte.h"
+#include "montant.h"
 #include "parametreini.h"
 #include "shopdatabase.h"
 #include "testfolders.h"
@@ -143,22 +143,22 @@ TEST_F(BoutiqueDemo, RingsUpAYearOfTickets) {
 // The invoice rule: its total excluding tax is the sum of its tickets as listed, each
 // rounded to the cent; the total including tax that sum times 1.055 to the cent.
 TEST_F(BoutiqueDemo, EveryInvoiceTotalEqualsItsStampedLines) {
-    std::map<QString, Centimes> sommes;
+    std::map<QString, Montant> sommes;
     for (const QVariantList& ticket : lignes(
              QStringLiteral("SELECT facture, sum(prix) FROM OPERATIONS WHERE facture IS NOT NULL "
                             "GROUP BY facture, numeroreservation, date")))
-        sommes[ticket[0].toString()] += versCentimes(ticket[1].toDouble());
+        sommes[ticket[0].toString()] += Montant::depuisEuros(ticket[1].toDouble());
     const auto factures =
         lignes(QStringLiteral("SELECT FACTURE, TotalHT, TotalTTC, tva FROM FACTURES"));
     ASSERT_EQ(static_cast<qint64>(factures.size()), bilan().annee.factures);
     ASSERT_EQ(sommes.size(), static_cast<size_t>(factures.size()));
     for (const QVariantList& facture : factures) {
         const QString numero = facture[0].toString();
-        const Centimes ht = versCentimes(facture[1].toDouble());
-        const Centimes ttc = versCentimes(facture[2].toDouble());
+        const Montant ht = Montant::depuisEuros(facture[1].toDouble());
+        const Montant ttc = Montant::depuisEuros(facture[2].toDouble());
         ASSERT_EQ(ht, sommes[numero]) << numero.toStdString();
-        ASSERT_EQ(ttc, ttcDe(ht)) << numero.toStdString();
-        ASSERT_EQ(versCentimes(facture[3].toDouble()), ttc - ht) << numero.toStdString();
+        ASSERT_EQ(ttc, montantTTC(ht)) << numero.toStdString();
+        ASSERT_EQ(Montant::depuisEuros(facture[3].toDouble()), ttc - ht) << numero.toStdString();
     }
     EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM OPERATIONS o WHERE facture IS NOT "
                                     "NULL AND NOT EXISTS (SELECT 1 FROM FACTURES f WHERE "
@@ -201,18 +201,18 @@ TEST_F(BoutiqueDemo, CancelsSomeInvoicesByCreditNotes) {
 
 // Each matching number settles its invoices with its payments to the cent.
 TEST_F(BoutiqueDemo, MatchesInvoicesWithEqualPayments) {
-    std::map<QString, Centimes> solde;
+    std::map<QString, Montant> solde;
     for (const QVariantList& facture : lignes(
              QStringLiteral("SELECT lettrage, TotalTTC FROM FACTURES WHERE lettrage IS NOT NULL")))
-        solde[facture[0].toString()] -= versCentimes(facture[1].toDouble());
+        solde[facture[0].toString()] += -Montant::depuisEuros(facture[1].toDouble());
     for (const QVariantList& paiement : lignes(
              QStringLiteral("SELECT lettrage, montant FROM PAIEMENTS WHERE lettrage IS NOT NULL")))
-        solde[paiement[0].toString()] -= versCentimes(paiement[1].toDouble());
+        solde[paiement[0].toString()] += -Montant::depuisEuros(paiement[1].toDouble());
     ASSERT_EQ(static_cast<qint64>(solde.size()), bilan().annee.lettrages);
     int rang = 0;
     for (const auto& [lettrage, reste] : solde) {
         ASSERT_EQ(lettrage, QStringLiteral("%1").arg(rang++, 7, 10, QLatin1Char('0')));
-        ASSERT_EQ(reste, 0) << lettrage.toStdString();
+        ASSERT_EQ(reste, Montant()) << lettrage.toStdString();
     }
     EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM PAIEMENTS")), bilan().annee.paiements);
     EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM PAIEMENTS WHERE montant <= 0 OR "
