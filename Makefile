@@ -44,12 +44,45 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	cd build/bench/bench && for programme in plixor_bench plixor_bench_comptes \
 	    plixor_bench_clients plixor_bench_caisse plixor_bench_impression \
-	    plixor_bench_facturer plixor_bench_journee; do \
+	    plixor_bench_facturer plixor_bench_journee plixor_bench_ouverture; do \
 	    QT_QPA_PLATFORM=offscreen ./$$programme || exit 1; \
 	done
+	@# Opening the till again on a real 1920 x 1080 display, whose picture is copied.
+	cd build/bench/bench && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+	    ./plixor_bench_ouverture
 
 clean:
 	rm -rf build
+
+# The program on a generated shop, in a folder of its own: a copy of the executable beside
+# the demo database and letterhead, and its own settings folder; never the shop's program
+# folder nor the machine-wide settings. The shop is generated once, its last day of sales
+# yesterday; remove build/demo to start again from a fresh one.
+DEMO_DIR := $(CURDIR)/build/demo
+
+.PHONY: demo package package-test
+
+demo: build-release
+	cmake --install build/release --prefix "$(DEMO_DIR)"
+	@[ -e "$(DEMO_DIR)/plixor_boucherie.mdb" ] || \
+	    build/release/demo/plixor_gendemo "$(DEMO_DIR)" "$(DEMO_DIR)/parametres"
+	@[ -e "$(DEMO_DIR)/feuille a entete.wmf" ] || \
+	    cp tests/fixtures/boutique.wmf "$(DEMO_DIR)/feuille a entete.wmf"
+	@mkdir -p "$(DEMO_DIR)/parametres"
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "make demo: no display found (DISPLAY is not set); start it from a graphical session."; \
+	    exit 1; \
+	fi
+	PLIXOR_WINDOWS_DIR="$(DEMO_DIR)/parametres" "$(DEMO_DIR)/plixor_boucherie"
+
+# The Debian package a shop installs: build/release/plixor-boucherie_<version>_<arch>.deb.
+package: build-release
+	cd build/release && cpack -G DEB
+
+# Installs, starts, upgrades and removes the package on this machine: root only, and
+# only where no copy of the program is installed.
+package-test:
+	@packaging/package-test.sh
 
 # The crash and two-till tests at length: 200 kills of each kind, two long tills.
 soak: deps
@@ -72,5 +105,5 @@ fuzz:
 	@scripts/install-deps fuzz
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_conversion fuzz_parametreini \
-	    fuzz_metafichier fuzz_lignes
+	    fuzz_metafichier fuzz_lignes fuzz_miseajour
 	fuzz/lancer $(FUZZ_SECONDS)

@@ -64,7 +64,7 @@ std::unique_ptr<ComptesClients> fenetreOuverte(benchmark::State& etat,
     contexte.parametre(QStringLiteral("system"), QStringLiteral("database"), chemin, Ecrire);
     auto fenetre = std::make_unique<ComptesClients>(contexte);
     fenetre->Load();
-    auto* trier = fenetre->controle<QComboBox>("trier");
+    QComboBox* trier = fenetre->controles().trier;
     trier->setCurrentIndex(trier->findText(tri));
     fenetre->show();
     fenetre->RafraichirListeClients(clientChoisi);
@@ -74,7 +74,7 @@ std::unique_ptr<ComptesClients> fenetreOuverte(benchmark::State& etat,
         return nullptr;
     }
     if (trier->currentText() != tri ||
-        fenetre->controle<QListView>("Listclient")->model()->rowCount() < clientsVoulus ||
+        fenetre->controles().Listclient->model()->rowCount() < clientsVoulus ||
         fenetre->numeroClientCourant() != clientChoisi) {
         etat.SkipWithError("la liste ne montre pas les clients dans l'ordre demandé");
         return nullptr;
@@ -114,7 +114,7 @@ void selectionClient(benchmark::State& etat, const QString& chemin, const QStrin
     const auto fenetre = fenetreOuverte(etat, contexte, chemin, tri);
     if (!fenetre)
         return;
-    auto* liste = fenetre->controle<QListView>("Listclient");
+    QListView* liste = fenetre->controles().Listclient;
     const int nombre = liste->model()->rowCount();
     const int lignes[] = {nombre / 3, nombre * 2 / 3};
     Chronometre chronometre;

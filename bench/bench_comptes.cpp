@@ -12,6 +12,7 @@
 #include "comptesclients.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
+#include "montant.h"
 #include "shopdatabase.h"
 
 #include <QApplication>
@@ -65,7 +66,8 @@ bool ecrireFactures(EcrituresBase& ecritures, QSqlDatabase& base,
         const double ttc = -26.38 - i;
         if (!ecrireTicket(ecritures, catalogue, client, rang, hasard) ||
             !ecritures.tamponnerTicket(numero, client, dateTicket(rang)) ||
-            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / 1.055, ttc, lettrage))
+            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / facteurTVA, ttc,
+                                      lettrage))
             return false;
     }
     return true;
@@ -179,7 +181,7 @@ void selectionClient(benchmark::State& etat, const QString& chemin, int client) 
     fenetre.show();
     fenetre.RafraichirListeClients(client);
     QApplication::processEvents();
-    if (fenetre.controle<QListWidget>("listetickets")->count() != ticketsOuverts) {
+    if (fenetre.controles().listetickets->count() != ticketsOuverts) {
         etat.SkipWithError("le choix du client ne reconstruit pas la liste des tickets");
         return;
     }

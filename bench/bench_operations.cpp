@@ -20,7 +20,7 @@ constexpr int lignesParTicket = 15;
 
 QString texteLigneTypique() {
     return libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QStringLiteral("FR1234567890")),
-                        ligne2Vente(1.5, QStringLiteral("25,9 €ht | kg | 1 | 5,5")));
+                        ligne2Vente(1.5, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
 }
 
 QDateTime debutTickets() {

@@ -144,8 +144,8 @@ QList<ProduitGenere> catalogueGenere(Hasard& hasard) {
             produit.mesure = modele.parPiece ? QStringLiteral("pièce") : QStringLiteral("kg");
             produit.tracable = famille.tracable;
             produit.caption = captionProduit(produit.libelle);
-            produit.etiquette = etiquetteProduit(
-                {produit.code, produit.libelle, produit.prix, produit.tauxTva, produit.mesure});
+            produit.tarif = lireEtiquette(etiquetteProduit(
+                {produit.code, produit.libelle, produit.prix, produit.tauxTva, produit.mesure}));
             catalogue.append(produit);
         }
     }
@@ -160,5 +160,5 @@ double quantiteVendue(const ProduitGenere& produit, Hasard& hasard) {
 
 QString texteLigneVente(const ProduitGenere& produit, const QString& codeBete, double quantite) {
     return libelleVente(ligne1Vente(produit.caption, codeBete),
-                        ligne2Vente(quantite, produit.etiquette));
+                        ligne2Vente(quantite, produit.tarif));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vente.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,8 +16,8 @@ struct ProduitGenere {
     double tauxTva = 0;    // percent
     QString mesure;        // "kg" or "pièce"
     bool tracable = false; // sold with the animal code of its family
-    QString caption;       // its till button's caption and tag
-    QString etiquette;
+    QString caption;       // its till button's caption and tag, as the till reads it
+    TarifProduit tarif;
 };
 
 // The catalogue of a butcher's shop: eight families with accented names, about a

@@ -1,27 +1,18 @@
 #include "facturation.h"
 
-#include "conversion.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
+#include "montant.h"
 #include "shopdatabase.h"
 
 #include <QTime>
 
-#include <cmath>
-
 namespace {
 
-// An amount as the lists show it and the invoicing reads it back: written to the cent
-// with FormatMontant, so it rounds exactly as the screens do.
-double montantAffiche(double montant) {
-    QString texte = FormatMontant(montant, QString());
-    texte.replace(QLatin1Char(','), QLatin1Char('.'));
-    texte.remove(QLatin1Char(' '));
-    return LireNombre(texte);
-}
-
+// The total including VAT as the lists show it and the invoicing reads it back: to the
+// cent, rounded exactly as the screens round it.
 double totalTtc(double totalHt) {
-    return montantAffiche(totalHt * 1.055);
+    return Montant::depuisEuros(totalHt * facteurTVA).euros();
 }
 
 QString numeroFacture(int numero) {
@@ -51,7 +42,7 @@ bool Facturation::ticketEcrit(int client, const QString& date, const QDateTime& 
     if (tickets.taille == 0)
         tickets.taille = m_hasard.entier(1, 3);
     tickets.dates.append(date);
-    tickets.centimes += std::llround(montantAffiche(somme) * 100);
+    tickets.centimes += Montant::depuisEuros(somme).centimes();
     if (tickets.dates.size() < tickets.taille)
         return true;
     const Regroupement complet = m_enAttente.take(client);
@@ -74,7 +65,7 @@ bool Facturation::facturer(int client, const Regroupement& tickets, const QDateT
         return false;
     ++m_bilan.factures;
     m_bilan.ticketsFactures += tickets.dates.size();
-    const qint64 du = std::llround(-ttc * 100);
+    const qint64 du = Montant::depuisEuros(-ttc).centimes();
     if (lettree) {
         ++m_bilan.lettrages;
         if (du > 1 && m_hasard.chance(0.3)) {

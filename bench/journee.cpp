@@ -76,7 +76,7 @@ bool payer(ContexteApplication& contexte, const TicketJournee& ticket, const Fac
     const Chrono chrono(bilan.paiements);
     const auto paiement = ajouterPaiement(
         contexte.BaseDonnees, ticket.client, ticket.moment.toString(QStringLiteral("dd/MM/yyyy")),
-        FormatMontant(versEuros(-facture.totalTtc), QString()).trimmed(),
+        FormatMontant((-facture.totalTtc).euros(), QString()).trimmed(),
         typesPaiement()[rang % typesPaiement().size()]);
     const auto lettrage = paiement.reussi()
                               ? lettrer(contexte.BaseDonnees, {facture.numero}, {paiement.valeur})

@@ -1,7 +1,6 @@
 #include "comptequeries.h"
 
 #include "conversion.h"
-#include "montantcompte.h"
 #include "requeteliee.h"
 #include "shopdatabase.h"
 
@@ -23,10 +22,6 @@ QString texteDateHeure(const QString& stockee) {
         return lireDateBase(stockee).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     return stockee.mid(8, 2) + QLatin1Char('/') + stockee.mid(5, 2) + QLatin1Char('/') +
            stockee.left(4) + QLatin1Char(' ') + stockee.mid(11);
-}
-
-QString montant(double valeur) {
-    return FormatMontant(valeur, QStringLiteral("€"));
 }
 
 } // namespace
@@ -108,20 +103,24 @@ std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int
     return lignes;
 }
 
-qint64 centimes(double montant) {
-    return versCentimes(montant);
-}
-
 QDateTime TicketClient::moment() const {
     return lireDateBase(date);
 }
 
 QString texteTicket(const TicketClient& ticket) {
-    return texteDateHeure(ticket.date) + egal + montant(ticket.somme);
+    return texteDateHeure(ticket.date) + egal + TexteEuro(ticket.somme);
 }
 
 QString texteFacture(const FactureClient& facture) {
-    return facture.numero + egal + montant(-facture.totalTtc);
+    return facture.numero + egal + TexteEuro(-facture.totalTtc);
+}
+
+Montant montantAffiche(const FactureClient& facture) {
+    return Montant::depuisEuros(-facture.totalTtc);
+}
+
+Montant montantAffiche(const PaiementClient& paiement) {
+    return Montant::depuisEuros(paiement.montant);
 }
 
 QString texteFactureEtat(const FactureClient& facture) {
@@ -130,31 +129,34 @@ QString texteFactureEtat(const FactureClient& facture) {
 }
 
 QString textePaiement(const PaiementClient& paiement) {
-    return paiement.type + QStringLiteral(" : ") + montant(paiement.montant) +
+    return paiement.type + QStringLiteral(" : ") + TexteEuro(paiement.montant) +
            QStringLiteral(" le ") + paiement.date.toString(QStringLiteral("dd/MM/yyyy")) +
            QStringLiteral(" (") + QString::number(paiement.id) + QLatin1Char(')');
 }
 
-double totalFacturesNonReglees(const QList<FactureClient>& factures) {
-    double total = 0;
+Montant totalFacturesNonReglees(const QList<FactureClient>& factures) {
+    Montant total;
     for (const FactureClient& facture : factures)
         if (!facture.reglee())
-            total += facture.totalTtc;
-    return -total;
-}
-
-double totalPaiementsNonLettres(const QList<PaiementClient>& paiements) {
-    double total = 0;
-    for (const PaiementClient& paiement : paiements)
-        if (!paiement.lettre())
-            total += paiement.montant;
+            total += montantAffiche(facture);
     return total;
 }
 
-QString texteTotalTtc(double valeur) {
-    return montant(valeur) + QStringLiteral(" ttc");
+Montant totalPaiementsNonLettres(const QList<PaiementClient>& paiements) {
+    Montant total;
+    for (const PaiementClient& paiement : paiements)
+        if (!paiement.lettre())
+            total += montantAffiche(paiement);
+    return total;
 }
 
+QString texteTotalTtc(Montant total) {
+    return total.texte() + QStringLiteral(" ttc");
+}
+
+// The lines' stored prices are unrounded and so is their sum; each total is rounded only
+// as it is written. The tax is at the flat 5.5 %, whatever the products' own rates: the
+// view shows the ticket as the invoice will bill it.
 QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
     QStringList textes;
     double total = 0;
@@ -164,7 +166,7 @@ QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
     }
     textes.append(QString(18, QLatin1Char('-')));
     textes.append(QStringLiteral("Total HT : ") + TexteEuro(total));
-    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTtcCompte - total));
-    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTtcCompte));
+    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTVA - total));
+    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTVA));
     return textes;
 }

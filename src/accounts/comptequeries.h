@@ -1,5 +1,7 @@
 #pragma once
 
+#include "montant.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -59,9 +61,6 @@ std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int c
 std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int client,
                                                          const QDateTime& date);
 
-// An amount in cents, as amounts are compared.
-qint64 centimes(double montant);
-
 // "15/03/2005 10:23:45 = -25,00 €"
 QString texteTicket(const TicketClient& ticket);
 // "00000012 = 26,38 €": invoices read positive, credit notes negative.
@@ -71,11 +70,17 @@ QString texteFactureEtat(const FactureClient& facture);
 // "CB : 50,00 € le 16/03/2005 (7)"
 QString textePaiement(const PaiementClient& paiement);
 
-// What the client still owes on unmatched invoices and credit notes, shown positive.
-double totalFacturesNonReglees(const QList<FactureClient>& factures);
-double totalPaiementsNonLettres(const QList<PaiementClient>& paiements);
+// The amount a row shows: an invoice's total negated (credit notes read negative), a
+// payment as it is.
+Montant montantAffiche(const FactureClient& facture);
+Montant montantAffiche(const PaiementClient& paiement);
+
+// What the client still owes on unmatched invoices and credit notes, shown positive, and
+// the unmatched payments: the sums of the amounts their rows show.
+Montant totalFacturesNonReglees(const QList<FactureClient>& factures);
+Montant totalPaiementsNonLettres(const QList<PaiementClient>& paiements);
 // A total of the payment tab: "26,38 € ttc".
-QString texteTotalTtc(double montant);
+QString texteTotalTtc(Montant montant);
 
 // The tape of one ticket: each line "libelle = prix", a line of hyphens, then the
 // totals excluding tax, of tax and due, at the ticket view's fixed 5.5 % rate.

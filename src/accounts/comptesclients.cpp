@@ -5,17 +5,21 @@
 #include "compteslistes.h"
 #include "conversion.h"
 #include "modeleclients.h"
+#include "paiementsclient.h"
 #include "xpcmdbutton.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -35,29 +39,51 @@ QVariant adressePourBase(const QString& texte) {
 } // namespace
 
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
-    : ficheclients(contexte, parent), m_listclient(controle<QListView>("Listclient")),
-      m_modeleClients(new ModeleClients(this)),
-      m_listes(std::make_unique<ComptesListes>(*this, contexte)) {
-    m_listclient->setModel(m_modeleClients);
-    connect(m_listclient->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_reconstruction)
-            ListclientClick();
-    });
-    connect(controle<QComboBox>("trier"), &QComboBox::currentIndexChanged, this,
-            &ComptesClients::trierClick);
-    connect(controle<xpcmdbutton>("AjouterClient"), &xpcmdbutton::Click, this,
-            &ComptesClients::AjouterClientClick);
-    connect(controle<xpcmdbutton>("Ajouterventes"), &xpcmdbutton::Click, this,
-            &ComptesClients::AjouterventesClick);
-    connect(controle<xpcmdbutton>("modifierticket"), &xpcmdbutton::Click, this,
-            &ComptesClients::modifierticketClick);
+    : ficheclients(contexte, parent), m_modeleClients(new ModeleClients(this)),
+      m_listes(std::make_unique<ComptesListes>(controles(), contexte)),
+      m_paiements(new PaiementsClient(*this, contexte)) {
+    const ControlesFicheClients& c = controles();
+    connecterListclient();
+    connect(c.trier, &QComboBox::currentIndexChanged, this, &ComptesClients::trierClick);
+    connect(c.AjouterClient, &xpcmdbutton::Click, this, &ComptesClients::AjouterClientClick);
+    connect(c.Ajouterventes, &xpcmdbutton::Click, this, &ComptesClients::AjouterventesClick);
+    connect(c.modifierticket, &xpcmdbutton::Click, this, &ComptesClients::modifierticketClick);
     connecterFicheClient();
+    connecterFactures();
 }
 
 ComptesClients::~ComptesClients() = default;
 
+// The payment tab's ticks follow the users' clicks only: rebuilding its lists ticks nothing.
 void ComptesClients::miseajourlisteticket() {
+    const ControlesFicheClients& c = controles();
+    const QSignalBlocker factures(c.FacturePasPayees);
+    const QSignalBlocker reglements(c.reglements);
     m_listes->miseajourlisteticket(numeroClientCourant());
+    m_paiements->listesReconstruites();
+}
+
+// Any click on a row shows its client, also a click on the client already shown (to put
+// back the tickets moved to `Afacturer`); a change of row by the keyboard does too. A
+// click that changes the row shows the client once, on the change.
+void ComptesClients::connecterListclient() {
+    QListView* liste = controles().Listclient;
+    liste->setModel(m_modeleClients);
+    connect(liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_reconstruction)
+            ListclientClick();
+    });
+    connect(liste, &QListView::clicked, this, [this](const QModelIndex& ligne) {
+        if (ligne.row() == m_ligneAvantClic)
+            ListclientClick();
+    });
+    liste->viewport()->installEventFilter(this);
+}
+
+bool ComptesClients::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controles().Listclient->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_ligneAvantClic = controles().Listclient->currentIndex().row();
+    return ficheclients::eventFilter(watched, event);
 }
 
 std::optional<QDateTime> ComptesClients::ticketSelectionne() const {
@@ -65,46 +91,43 @@ std::optional<QDateTime> ComptesClients::ticketSelectionne() const {
 }
 
 void ComptesClients::connecterFicheClient() {
-    connect(controle<xpcmdbutton>("ClientModifier"), &xpcmdbutton::Click, this,
-            &ComptesClients::ClientModifierClick);
-    connect(controle<xpcmdbutton>("clientannuler"), &xpcmdbutton::Click, this,
-            &ComptesClients::clientannulerClick);
-    connect(controle<xpcmdbutton>("Supprimer"), &xpcmdbutton::Click, this,
-            &ComptesClients::SupprimerClick);
-    connect(controle<QPushButton>("RecreerClient"), &QPushButton::clicked, this,
-            &ComptesClients::RecreerClientClick);
-    for (const char* nom : {"clientnom", "clienttelephone", "clientfax", "clientemail"})
-        connect(controle<QLineEdit>(nom), &QLineEdit::textChanged, this,
-                &ComptesClients::ficheChangee);
-    connect(controle<QPlainTextEdit>("clientadresse"), &QPlainTextEdit::textChanged, this,
-            &ComptesClients::ficheChangee);
+    const ControlesFicheClients& c = controles();
+    connect(c.ClientModifier, &xpcmdbutton::Click, this, &ComptesClients::ClientModifierClick);
+    connect(c.clientannuler, &xpcmdbutton::Click, this, &ComptesClients::clientannulerClick);
+    connect(c.Supprimer, &xpcmdbutton::Click, this, &ComptesClients::SupprimerClick);
+    connect(c.RecreerClient, &QPushButton::clicked, this, &ComptesClients::RecreerClientClick);
+    for (QLineEdit* champ : {c.clientnom, c.clienttelephone, c.clientfax, c.clientemail})
+        connect(champ, &QLineEdit::textChanged, this, &ComptesClients::ficheChangee);
+    connect(c.clientadresse, &QPlainTextEdit::textChanged, this, &ComptesClients::ficheChangee);
 }
 
 int ComptesClients::numeroClientCourant() const {
-    return static_cast<int>(LireNombre(controle<QLabel>("clientnumero")->text()));
+    return static_cast<int>(LireNombre(controles().clientnumero->text()));
 }
 
 void ComptesClients::RafraichirListeClients(int choixcourant) {
+    const ControlesFicheClients& c = controles();
     QList<LigneClient> lignes = listerClients(contexte().BaseDonnees);
-    if (controle<QComboBox>("trier")->currentText() == QStringLiteral("Tri par nom"))
+    if (c.trier->currentText() == QStringLiteral("Tri par nom"))
         m_ordre.trier(lignes);
     m_reconstruction = true;
     m_modeleClients->remplacer(std::move(lignes));
     const int retenu = m_modeleClients->ligneDe(choixcourant);
     if (retenu >= 0)
-        m_listclient->setCurrentIndex(m_modeleClients->index(retenu));
+        c.Listclient->setCurrentIndex(m_modeleClients->index(retenu));
     m_reconstruction = false;
-    controle<QTabWidget>("SSTab1")->hide();
+    c.SSTab1->hide();
     if (retenu >= 0)
         ListclientClick();
-    controle<QFrame>("fondclients")->setEnabled(true);
+    c.fondclients->setEnabled(true);
 }
 
 void ComptesClients::ListclientClick() {
-    const QModelIndex ligne = m_listclient->currentIndex();
+    const ControlesFicheClients& c = controles();
+    const QModelIndex ligne = c.Listclient->currentIndex();
     afficherClient(ligne.isValid() ? m_modeleClients->numero(ligne.row()) : 0);
-    controle<QTabWidget>("SSTab1")->show();
-    controle<QFrame>("fondclients")->setEnabled(true);
+    c.SSTab1->show();
+    c.fondclients->setEnabled(true);
     miseajourlisteticket();
 }
 
@@ -112,12 +135,13 @@ void ComptesClients::afficherClient(int numero) {
     const std::optional<Client> client = lireClient(contexte().BaseDonnees, numero);
     if (!client)
         return;
-    controle<QLineEdit>("clientnom")->setText(client->nom);
-    controle<QLabel>("clientnumero")->setText(QString::number(client->numero));
-    controle<QPlainTextEdit>("clientadresse")->setPlainText(adressePourAffichage(client->adresse));
-    controle<QLineEdit>("clienttelephone")->setText(NulVersVide(client->telephone).toString());
-    controle<QLineEdit>("clientfax")->setText(NulVersVide(client->fax).toString());
-    controle<QLineEdit>("clientemail")->setText(NulVersVide(client->email).toString());
+    const ControlesFicheClients& c = controles();
+    c.clientnom->setText(client->nom);
+    c.clientnumero->setText(QString::number(client->numero));
+    c.clientadresse->setPlainText(adressePourAffichage(client->adresse));
+    c.clienttelephone->setText(NulVersVide(client->telephone).toString());
+    c.clientfax->setText(NulVersVide(client->fax).toString());
+    c.clientemail->setText(NulVersVide(client->email).toString());
 }
 
 void ComptesClients::trierClick() {
@@ -134,11 +158,12 @@ void ComptesClients::AjouterClientClick() {
 void ComptesClients::ClientModifierClick() {
     Client client;
     client.numero = numeroClientCourant();
-    client.nom = controle<QLineEdit>("clientnom")->text();
-    client.adresse = adressePourBase(controle<QPlainTextEdit>("clientadresse")->toPlainText());
-    client.telephone = VideVersNul(controle<QLineEdit>("clienttelephone")->text());
-    client.fax = VideVersNul(controle<QLineEdit>("clientfax")->text());
-    client.email = VideVersNul(controle<QLineEdit>("clientemail")->text());
+    const ControlesFicheClients& c = controles();
+    client.nom = c.clientnom->text();
+    client.adresse = adressePourBase(c.clientadresse->toPlainText());
+    client.telephone = VideVersNul(c.clienttelephone->text());
+    client.fax = VideVersNul(c.clientfax->text());
+    client.email = VideVersNul(c.clientemail->text());
     const QString erreur = enregistrerClient(contexte().BaseDonnees, client);
     if (!erreur.isEmpty())
         signaler(QStringLiteral("La fiche du client n'a pas pu être enregistrée : ") + erreur);
@@ -179,7 +204,7 @@ void ComptesClients::RecreerClientClick() {
 }
 
 void ComptesClients::ficheChangee() {
-    controle<QFrame>("fondclients")->setEnabled(false);
+    controles().fondclients->setEnabled(false);
 }
 
 void ComptesClients::signaler(const QString& texte) {

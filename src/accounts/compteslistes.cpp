@@ -1,8 +1,7 @@
 #include "compteslistes.h"
 
 #include "contexteapplication.h"
-#include "conversion.h"
-#include "ficheclients.h"
+#include "controlesficheclients.h"
 #include "shopdatabase.h"
 #include "ticketdecaisse.h"
 #include "xpcmdbutton.h"
@@ -14,15 +13,15 @@
 
 namespace {
 
-QListWidgetItem* ligne(const QString& texte, const QVariant& cle, double montant) {
+QListWidgetItem* ligne(const QString& texte, const QVariant& cle, Montant montant) {
     auto* item = new QListWidgetItem(texte);
     item->setData(ComptesListes::roleCle, cle);
-    item->setData(ComptesListes::roleCentimes, centimes(montant));
+    item->setData(ComptesListes::roleCentimes, montant.centimes());
     return item;
 }
 
 // Rows of the payment tab are ticked by the user, and start unticked.
-QListWidgetItem* ligneACocher(const QString& texte, const QVariant& cle, double montant) {
+QListWidgetItem* ligneACocher(const QString& texte, const QVariant& cle, Montant montant) {
     QListWidgetItem* item = ligne(texte, cle, montant);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -48,55 +47,56 @@ void deplacerTout(QListWidget& source, QListWidget& destination) {
 
 } // namespace
 
-ComptesListes::ComptesListes(ficheclients& fenetre, ContexteApplication& contexte)
-    : m_fenetre(fenetre), m_contexte(contexte),
-      m_listetickets(fenetre.controle<QListWidget>("listetickets")),
-      m_afacturer(fenetre.controle<QListWidget>("Afacturer")) {
-    const auto relier = [this, &fenetre](const char* nom, void (ComptesListes::*action)()) {
-        connect(fenetre.controle<xpcmdbutton>(nom), &xpcmdbutton::Click, this, action);
+ComptesListes::ComptesListes(const ControlesFicheClients& controles, ContexteApplication& contexte)
+    : m_controles(controles), m_contexte(contexte) {
+    const auto relier = [this](xpcmdbutton* bouton, void (ComptesListes::*action)()) {
+        connect(bouton, &xpcmdbutton::Click, this, action);
     };
-    relier("AfficherTicket", &ComptesListes::AfficherTicketClick);
-    relier("FactureAjouter", &ComptesListes::FactureAjouterClick);
-    relier("FactureEnlever", &ComptesListes::FactureEnleverClick);
-    relier("FactureToutAjouter", &ComptesListes::FactureToutAjouterClick);
-    relier("FactureToutEnelver", &ComptesListes::FactureToutEnelverClick);
+    relier(controles.AfficherTicket, &ComptesListes::AfficherTicketClick);
+    relier(controles.FactureAjouter, &ComptesListes::FactureAjouterClick);
+    relier(controles.FactureEnlever, &ComptesListes::FactureEnleverClick);
+    relier(controles.FactureToutAjouter, &ComptesListes::FactureToutAjouterClick);
+    relier(controles.FactureToutEnelver, &ComptesListes::FactureToutEnelverClick);
     // Every row is one line: a client's thousands of rows are laid out without measuring each.
-    for (const char* nom : {"listetickets", "Afacturer", "factureenattente", "facturespayees",
-                            "FacturePasPayees", "reglements"})
-        fenetre.controle<QListWidget>(nom)->setUniformItemSizes(true);
+    for (QListWidget* liste :
+         {controles.listetickets, controles.Afacturer, controles.factureenattente,
+          controles.facturespayees, controles.FacturePasPayees, controles.reglements})
+        liste->setUniformItemSizes(true);
 }
 
 void ComptesListes::miseajourlisteticket(int numeroClient) {
     m_numeroClient = numeroClient;
     m_texteTicket.clear();
-    m_fenetre.controle<TicketDeCaisse>("Ticketcaisse")->init();
+    m_controles.Ticketcaisse->init();
     remplirTickets();
     remplirFactures();
-    m_afacturer->clear();
+    m_controles.Afacturer->clear();
     reinitialiserSaisiePaiement();
     remplirTypesDePaiement();
     remplirPaiements();
 }
 
 void ComptesListes::remplirTickets() {
-    m_listetickets->clear();
+    QListWidget* listetickets = m_controles.listetickets;
+    listetickets->clear();
     const auto tickets = ticketsDuClient(m_contexte.BaseDonnees, m_numeroClient);
     if (!tickets)
         return;
     for (const TicketClient& ticket : *tickets)
         if (ticket.ouvert())
-            m_listetickets->addItem(ligne(texteTicket(ticket), ticket.date, ticket.somme));
+            listetickets->addItem(
+                ligne(texteTicket(ticket), ticket.date, Montant::depuisEuros(ticket.somme)));
 }
 
 void ComptesListes::remplirFactures() {
-    auto* toutes = m_fenetre.controle<QListWidget>("factureenattente");
-    auto* payees = m_fenetre.controle<QListWidget>("facturespayees");
-    auto* nonPayees = m_fenetre.controle<QListWidget>("FacturePasPayees");
+    QListWidget* toutes = m_controles.factureenattente;
+    QListWidget* payees = m_controles.facturespayees;
+    QListWidget* nonPayees = m_controles.FacturePasPayees;
     for (QListWidget* liste : {toutes, payees, nonPayees})
         liste->clear();
     const auto factures = facturesDuClient(m_contexte.BaseDonnees, m_numeroClient);
     for (const FactureClient& facture : factures.value_or(QList<FactureClient>())) {
-        const double montant = -facture.totalTtc;
+        const Montant montant = montantAffiche(facture);
         toutes->addItem(ligne(texteFactureEtat(facture), facture.numero, montant));
         if (facture.reglee())
             payees->addItem(ligne(texteFacture(facture), facture.numero, montant));
@@ -105,40 +105,39 @@ void ComptesListes::remplirFactures() {
     }
     toutes->sortItems();
     payees->sortItems();
-    m_fenetre.controle<QLabel>("PAYER_sommefacture")
-        ->setText(
-            texteTotalTtc(totalFacturesNonReglees(factures.value_or(QList<FactureClient>()))));
+    m_controles.PAYER_sommefacture->setText(
+        texteTotalTtc(totalFacturesNonReglees(factures.value_or(QList<FactureClient>()))));
 }
 
 void ComptesListes::reinitialiserSaisiePaiement() {
-    m_fenetre.controle<QLineEdit>("PAYER_Date")
-        ->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    m_fenetre.controle<QLineEdit>("PAYER_montant")->clear();
-    for (const char* nom : {"factures_selectionnees", "reglements_selectionnes"})
-        m_fenetre.controle<QLabel>(nom)->setText(FormatMontant(0, QStringLiteral("€")));
+    m_controles.PAYER_Date->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    m_controles.PAYER_montant->clear();
+    for (QLabel* somme : {m_controles.factures_selectionnees, m_controles.reglements_selectionnes})
+        somme->setText(Montant().texte());
 }
 
 void ComptesListes::remplirTypesDePaiement() {
-    auto* types = m_fenetre.controle<QComboBox>("PAYER_typepaiement");
+    QComboBox* types = m_controles.PAYER_typepaiement;
     types->clear();
     types->addItems(typesDePaiement(m_contexte.BaseDonnees).value_or(QStringList()));
+    // Offered, not chosen: the type box starts empty for the next payment.
+    types->setCurrentIndex(-1);
 }
 
 void ComptesListes::remplirPaiements() {
-    auto* reglements = m_fenetre.controle<QListWidget>("reglements");
+    QListWidget* reglements = m_controles.reglements;
     reglements->clear();
     const auto paiements =
         paiementsDuClient(m_contexte.BaseDonnees, m_numeroClient).value_or(QList<PaiementClient>());
     for (const PaiementClient& paiement : paiements)
         if (!paiement.lettre())
             reglements->addItem(
-                ligneACocher(textePaiement(paiement), paiement.id, paiement.montant));
-    m_fenetre.controle<QLabel>("PAYER_sommepaiement")
-        ->setText(texteTotalTtc(totalPaiementsNonLettres(paiements)));
+                ligneACocher(textePaiement(paiement), paiement.id, montantAffiche(paiement)));
+    m_controles.PAYER_sommepaiement->setText(texteTotalTtc(totalPaiementsNonLettres(paiements)));
 }
 
 void ComptesListes::AfficherTicketClick() {
-    auto* ruban = m_fenetre.controle<TicketDeCaisse>("Ticketcaisse");
+    TicketDeCaisse* ruban = m_controles.Ticketcaisse;
     ruban->init();
     QList<LigneDeTicket> lignes;
     if (const std::optional<QDateTime> date = ticketSelectionne())
@@ -150,25 +149,38 @@ void ComptesListes::AfficherTicketClick() {
 }
 
 void ComptesListes::FactureAjouterClick() {
-    deplacerSelection(*m_listetickets, *m_afacturer);
+    deplacerSelection(*m_controles.listetickets, *m_controles.Afacturer);
 }
 
 void ComptesListes::FactureEnleverClick() {
-    deplacerSelection(*m_afacturer, *m_listetickets);
+    deplacerSelection(*m_controles.Afacturer, *m_controles.listetickets);
 }
 
 void ComptesListes::FactureToutAjouterClick() {
-    deplacerTout(*m_listetickets, *m_afacturer);
+    deplacerTout(*m_controles.listetickets, *m_controles.Afacturer);
 }
 
 void ComptesListes::FactureToutEnelverClick() {
-    deplacerTout(*m_afacturer, *m_listetickets);
+    deplacerTout(*m_controles.Afacturer, *m_controles.listetickets);
 }
 
 std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
-    const QList<QListWidgetItem*> choisis = m_listetickets->selectedItems();
-    if (choisis.isEmpty())
+    const QVariant cle = cleSelectionnee(*m_controles.listetickets);
+    if (cle.isNull())
         return std::nullopt;
-    const QDateTime date = lireDateBase(choisis.first()->data(roleCle).toString());
+    const QDateTime date = lireDateBase(cle.toString());
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+QList<QDateTime> ComptesListes::ticketsAFacturer() const {
+    const QListWidget* afacturer = m_controles.Afacturer;
+    QList<QDateTime> tickets;
+    for (int i = 0; i < afacturer->count(); ++i)
+        tickets.append(lireDateBase(afacturer->item(i)->data(roleCle).toString()));
+    return tickets;
+}
+
+QVariant ComptesListes::cleSelectionnee(const QListWidget& liste) {
+    const QList<QListWidgetItem*> choisis = liste.selectedItems();
+    return choisis.isEmpty() ? QVariant() : choisis.first()->data(roleCle);
 }

@@ -4,10 +4,11 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariant>
 #include <optional>
 
 class ContexteApplication;
-class ficheclients;
+struct ControlesFicheClients;
 class QListWidget;
 
 // The lists of a client's account on the main window: open tickets, invoices, payments
@@ -24,7 +25,7 @@ public:
     static constexpr int roleCle = Qt::UserRole;
     static constexpr int roleCentimes = Qt::UserRole + 1;
 
-    ComptesListes(ficheclients& fenetre, ContexteApplication& contexte);
+    ComptesListes(const ControlesFicheClients& controles, ContexteApplication& contexte);
 
     // Rebuilds every list and total of the client's account. Each list comes from its own
     // query, so a failing one leaves only its list empty. Tickets chosen for invoicing go
@@ -41,6 +42,10 @@ public:
 
     // The date-time of the open ticket selected in `listetickets`.
     std::optional<QDateTime> ticketSelectionne() const;
+    // The date-times of the tickets chosen for the next invoice, in the list's order.
+    QList<QDateTime> ticketsAFacturer() const;
+    // The key kept beside the row selected in `liste`: empty when no row is selected.
+    static QVariant cleSelectionnee(const QListWidget& liste);
 
     // The texts on the tape `Ticketcaisse` since the last rebuild.
     const QStringList& texteTicketAffiche() const { return m_texteTicket; }
@@ -52,10 +57,8 @@ private:
     void remplirTypesDePaiement();
     void reinitialiserSaisiePaiement();
 
-    ficheclients& m_fenetre;
+    const ControlesFicheClients& m_controles;
     ContexteApplication& m_contexte;
-    QListWidget* m_listetickets;
-    QListWidget* m_afacturer;
     int m_numeroClient = 0;
     QStringList m_texteTicket;
 };

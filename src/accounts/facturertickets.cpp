@@ -28,8 +28,8 @@ QStringList datesDistinctes(const QList<QDateTime>& tickets) {
 }
 
 // The sum of the open tickets, each rounded to the cent as its row shows it.
-std::optional<Centimes> sommeDesTickets(QSqlDatabase& base, int client, const QStringList& dates,
-                                        QString& erreur) {
+std::optional<Montant> sommeDesTickets(QSqlDatabase& base, int client, const QStringList& dates,
+                                       QString& erreur) {
     QSqlQuery requete(base);
     requete.setForwardOnly(true);
     if (!requete.prepare(
@@ -38,7 +38,7 @@ std::optional<Centimes> sommeDesTickets(QSqlDatabase& base, int client, const QS
         erreur = texteErreur(requete);
         return std::nullopt;
     }
-    Centimes somme = 0;
+    Montant somme;
     for (const QString& date : dates) {
         if (!reexecuter(requete, {client, date}, erreur) || !requete.next())
             return std::nullopt;
@@ -47,7 +47,7 @@ std::optional<Centimes> sommeDesTickets(QSqlDatabase& base, int client, const QS
                          .arg(lireDateBase(date).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
             return std::nullopt;
         }
-        somme += versCentimes(requete.value(1).toDouble());
+        somme += Montant::depuisEuros(requete.value(1).toDouble());
     }
     return somme;
 }
@@ -84,8 +84,8 @@ std::optional<QString> inscrireFacture(QSqlDatabase& base, int client, const QDa
     for (qint64 numero = *premier; numero < *premier + essaisNumero; ++numero) {
         const QString texte = texteNumeroFacture(numero);
         if (reexecuter(insertion,
-                       {texte, client, texteDateBase(moment), versEuros(facture.totalHt),
-                        versEuros(facture.totalTtc), versEuros(facture.tva())},
+                       {texte, client, texteDateBase(moment), facture.totalHt.euros(),
+                        facture.totalTtc.euros(), facture.tva().euros()},
                        erreur))
             return texte;
         if (!numeroPris(base, texte))
@@ -129,10 +129,10 @@ Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
     if (!transaction.ouverte())
         return R::echec(echecFacture(transaction.erreur()));
     QString erreur;
-    const std::optional<Centimes> totalHt = sommeDesTickets(base, client, dates, erreur);
+    const std::optional<Montant> totalHt = sommeDesTickets(base, client, dates, erreur);
     if (!totalHt)
         return R::echec(echecFacture(erreur));
-    FactureEcrite facture{QString(), *totalHt, ttcDe(*totalHt)};
+    FactureEcrite facture{QString(), *totalHt, montantTTC(*totalHt)};
     const std::optional<QString> numero = inscrireFacture(base, client, moment, facture, erreur);
     if (!numero)
         return R::echec(echecFacture(erreur));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "montantcompte.h"
+#include "montant.h"
 #include "resultatecriture.h"
 
 #include <QDateTime>
@@ -12,9 +12,9 @@
 // negative totals, the credit note of a reversing ticket positive ones.
 struct FactureEcrite {
     QString numero;
-    Centimes totalHt = 0;
-    Centimes totalTtc = 0;
-    Centimes tva() const { return totalTtc - totalHt; }
+    Montant totalHt;
+    Montant totalTtc;
+    Montant tva() const { return totalTtc - totalHt; }
 };
 
 // The failure of "FACTURER" with no ticket chosen, as the user is told.

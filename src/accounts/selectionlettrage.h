@@ -1,6 +1,6 @@
 #pragma once
 
-#include "montantcompte.h"
+#include "montant.h"
 
 #include <QList>
 #include <QString>
@@ -13,15 +13,15 @@
 class SelectionLettrage {
 public:
     // A row's tick changed: a row not ticked yet is added, a ticked one taken off.
-    void basculerFacture(const QString& numero, Centimes montant);
-    void basculerPaiement(qint64 id, Centimes montant);
+    void basculerFacture(const QString& numero, Montant montant);
+    void basculerPaiement(qint64 id, Montant montant);
 
-    Centimes sommeFactures() const { return m_sommeFactures; }
-    Centimes sommePaiements() const { return m_sommePaiements; }
+    Montant sommeFactures() const { return m_sommeFactures; }
+    Montant sommePaiements() const { return m_sommePaiements; }
 
     // The "Différences" label and the button of the matching, as the last tick left them:
     // the lists' rebuilding does not change them.
-    Centimes difference() const { return m_difference; }
+    Montant difference() const { return m_difference; }
     bool validerVisible() const { return m_validerVisible; }
 
     const QStringList& factures() const { return m_factures; }
@@ -35,8 +35,8 @@ private:
 
     QStringList m_factures;
     QList<qint64> m_paiements;
-    Centimes m_sommeFactures = 0;
-    Centimes m_sommePaiements = 0;
-    Centimes m_difference = 0;
+    Montant m_sommeFactures;
+    Montant m_sommePaiements;
+    Montant m_difference;
     bool m_validerVisible = false;
 };

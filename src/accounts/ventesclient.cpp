@@ -25,13 +25,13 @@ void ComptesClients::modifierticketClick() {
 }
 
 void ComptesClients::venteSurCaisse(const std::optional<QDateTime>& ticketRepris) {
-    auto* ajouterventes = controle<xpcmdbutton>("Ajouterventes");
+    xpcmdbutton* ajouterventes = controles().Ajouterventes;
     contexte().LignesAjoutees.clear();
     ajouterventes->setEnabled(false);
     BAR& bar = caisse();
     bar.OuvrirCaisse();
     QCoreApplication::processEvents();
-    bar.definirClient(numeroClientCourant(), controle<QLineEdit>("clientnom")->text());
+    bar.definirClient(numeroClientCourant(), controles().clientnom->text());
     bar.show();
     if (ticketRepris)
         contexte().DateTicket = *ticketRepris;

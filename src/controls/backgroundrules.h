@@ -11,7 +11,7 @@ namespace Librairie_Graphique {
 // of 0x77, so it loses its bits of value 128 and 8.
 inline constexpr QRgb PlumeAssombrissement = 0xFF888888;
 
-// Darkens `image` in place by drawing one line per pixel row with the raster operation
+// Darkens `image` in place by covering every pixel row with the raster operation
 // "old AND NOT pen": #FFFFFF becomes #777777, #808080 black, #FFCC99 #774411. The image is
 // converted to 32-bit RGB first, as raster operations need it. Darkening twice changes
 // nothing more.

@@ -43,13 +43,15 @@ void PeindreFondFenetre(PictureBox& dessin, QWidget& fond) {
     dessin.clearPicture();
     dessin.show();
     QApplication::processEvents();
-    // The copy is taken twice, so that the second one sees the screen settled.
-    CopierEcran(dessin, fenetre);
+    // The events just processed have brought the screen up to date: one copy is enough,
+    // and a copy of a full screen costs a few milliseconds.
     CopierEcran(dessin, fenetre);
     dessin.setGeometry(0, 0, ecran.width(), ecran.height());
     const QPointF coin = centrerFond(ecran.size(), fond.size());
     fond.move(static_cast<int>(coin.x()), static_cast<int>(coin.y()));
+    // Taken out of the box, the copy is darkened where it lies instead of being copied.
     QImage picture = dessin.picture();
+    dessin.clearPicture();
     assombrir(picture);
     dessin.setPicture(picture);
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -38,8 +39,8 @@ public:
 
     QString FichierParametres;
     QSqlDatabase BaseDonnees;
-    QDateTime DateTicket;   // the current ticket's date-time, to the second
-    QString LignesAjoutees; // ids of the current ticket's rows, newest first, "17|16|15|"
+    QDateTime DateTicket;         // the current ticket's date-time, to the second
+    QList<qint64> LignesAjoutees; // ids of the current ticket's rows, newest first
 
 private:
     ProgramLocation m_programme;

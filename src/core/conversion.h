@@ -17,9 +17,9 @@ QString ChampN(const QString& texte, const QString& separateur, int n);
 // Non-overlapping, case-sensitive occurrences of `cherche`; 0 for an empty search text.
 int NombreOccurrences(const QString& texte, const QString& cherche);
 
-// "1 234,50 €": blanks between thousands, comma, two decimals rounded half away from
-// zero, "-" straight before a negative amount (also one that rounds to zero), a blank
-// and the unit.
+// "1 234,50 €": blanks between thousands, comma, two decimals rounded as
+// Montant::depuisEuros rounds, "-" straight before a negative amount (also one that rounds
+// to zero), a blank and the unit. Amounts of any size are written.
 QString FormatMontant(double montant, const QString& unite);
 
 // FormatMontant with the euro sign.

@@ -35,8 +35,7 @@ bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double mo
         requete.bindValue(3, codePaiementStocke(codePaiement));
         requete.bindValue(4, libelle);
         if (requete.exec()) {
-            contexte.LignesAjoutees =
-                requete.lastInsertId().toString() + QLatin1Char('|') + contexte.LignesAjoutees;
+            contexte.LignesAjoutees.prepend(requete.lastInsertId().toLongLong());
             requete.finish();
             return true;
         }

@@ -13,10 +13,14 @@
 
 namespace {
 
-// Why copies cannot be written into `dossier`, created here when missing.
+// Why copies cannot be written into `dossier`, created here when missing. Every account of
+// the shop's group replaces copies there, so a new folder is group-writable and its files
+// keep its group (2775), whatever the umask.
 QString preparerDossier(const QString& dossier) {
     const QByteArray natif = QFile::encodeName(dossier);
-    if (::mkdir(natif.constData(), 0777) != 0 && errno != EEXIST)
+    if (::mkdir(natif.constData(), 02775) == 0)
+        ::chmod(natif.constData(), 02775);
+    else if (errno != EEXIST)
         return QStringLiteral("Le dossier « %1 » n'a pas pu être créé. %2")
             .arg(dossier, causeSysteme(errno));
     if (!QFileInfo(dossier).isDir())

@@ -10,6 +10,8 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 QString texteDateBase(const QDateTime& moment) {
@@ -102,6 +104,19 @@ QString refus(int erreur, const QString& phrase, const QString& chemin) {
     return erreur == EACCES ? phrase.arg(chemin) : causeSysteme(erreur);
 }
 
+// Every account of the shop's group works on the same database: a new database file is
+// made writable by the group whatever the umask, and the engine gives its journal files the
+// same mode. An empty file is a new database to the engine. Returns errno, 0 on success.
+int creerFichierPartage(const QString& chemin) {
+    const int descripteur =
+        ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_CREAT | O_EXCL, 0664);
+    if (descripteur < 0)
+        return errno == EEXIST ? 0 : errno;
+    const int erreur = ::fchmod(descripteur, 0664) == 0 ? 0 : errno;
+    ::close(descripteur);
+    return erreur;
+}
+
 } // namespace
 
 bool mettreAJourSchema(QSqlDatabase& base) {
@@ -155,6 +170,11 @@ QString ouvrirBase(const QString& connexion, const QString& chemin, bool creerSi
     const QString acces = causeAccesBase(chemin, creerSiAbsent);
     if (!acces.isEmpty())
         return acces;
+    if (creerSiAbsent) {
+        const int erreur = creerFichierPartage(chemin);
+        if (erreur != 0)
+            return causeSysteme(erreur);
+    }
     QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
     base.setDatabaseName(chemin);
     base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));

@@ -2,6 +2,7 @@
 
 #include "donneesfacture.h"
 #include "entete.h"
+#include "montant.h"
 
 #include <QFont>
 
@@ -21,7 +22,7 @@ public:
     int imprimer(int pageaimprimer);
 
     // The VAT factor of every line, and its printed rate.
-    static constexpr double facteurTva = 1.055;
+    static constexpr double facteurTva = facteurTVA;
 
 private:
     void preparer();

@@ -167,6 +167,7 @@ void BAR::OuvrirCaisse() {
 }
 
 void BAR::definirClient(int numero, const QString& nom) {
+    m_numeroClient = numero;
     m_reservation->setText(QString::number(numero));
     m_nomclient->setText(nom);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contexteapplication.h"
+#include "vente.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -88,7 +89,10 @@ private:
     QList<xpcmdbutton*> m_calc;
     QList<xpcmdbutton*> m_categories;
     QList<BoutonEclaire*> m_consommations;
+    QList<TarifProduit> m_tarifs; // of the products shown, in the order of their buttons
     QPointer<QWidget> m_appelant;
+    int m_numeroClient = 0;
+    // The sum of the unrounded p × q × (1 + v/100) of the lines, rounded only when shown.
     double m_totaldu = 0;
     // The display drops its selection when it loses the focus to a key of the keypad; the
     // key must still replace the selected quantity.

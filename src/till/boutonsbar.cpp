@@ -85,11 +85,14 @@ void BAR::placerProduits(const QString& famille) {
     const QList<QRect> places =
         placesProduits(static_cast<int>(produits->size()), m_photofond->width(),
                        m_consommations[0]->size(), pixels(60));
+    m_tarifs.clear();
     for (int n = 0; n < places.size(); ++n) {
         BoutonEclaire* bouton = boutonProduit(n);
         bouton->setGeometry(places[n]);
         bouton->setCaption(captionProduit((*produits)[n].libelle));
-        bouton->setProperty("Tag", etiquetteProduit((*produits)[n]));
+        const QString etiquette = etiquetteProduit((*produits)[n]);
+        bouton->setProperty("Tag", etiquette);
+        m_tarifs.append(lireEtiquette(etiquette));
         bouton->show();
     }
     for (qsizetype n = places.size(); n < m_consommations.size(); ++n)

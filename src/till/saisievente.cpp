@@ -5,7 +5,7 @@
 #include "boutoneclaire.h"
 #include "catalogueproduits.h"
 #include "changerconsommations.h"
-#include "conversion.h"
+#include "montant.h"
 #include "operations.h"
 #include "parametreini.h"
 #include "ticket.h"
@@ -18,14 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-
-namespace {
-
-QString champEtiquette(const QString& etiquette, int champ) {
-    return ChampN(etiquette, QStringLiteral("|"), champ);
-}
-
-} // namespace
 
 bool BAR::eventFilter(QObject* watched, QEvent* event) {
     // Coming back to the till window does not start a new quantity; entering the display
@@ -79,9 +71,8 @@ void BAR::touchePressee(int codeTouche) {
 }
 
 void BAR::ConsommationClick(int index) {
-    const BoutonEclaire* bouton = m_consommations[index];
-    const QString etiquette = bouton->property("Tag").toString();
-    const QString ligne1 = ligne1Vente(bouton->Caption(), m_codeBete->text());
+    const TarifProduit tarif = m_tarifs[index];
+    const QString ligne1 = ligne1Vente(m_consommations[index]->Caption(), m_codeBete->text());
     m_ticket->AjoutTexte(ligne1);
 
     double quantite = 1;
@@ -90,16 +81,14 @@ void BAR::ConsommationClick(int index) {
         quantite = lireQuantite(texte);
         m_afficheur->setText(texte);
     }
-    const double prix = prixEtiquette(etiquette);
-    const double taux = tauxEtiquette(etiquette);
-    const QString ligne2 = ligne2Vente(quantite, etiquette);
+    const QString ligne2 = ligne2Vente(quantite, tarif);
     m_ticket->AjoutTexte(ligne2);
-    m_totaldu += prix * quantite * (1 + taux / 100);
+    m_totaldu += tarif.prix * quantite * (1 + tarif.taux / 100);
     afficherTotal();
 
     QString erreur;
-    if (!AjouterOperation(m_contexte, static_cast<int>(LireNombre(m_reservation->text())),
-                          -(prix * quantite), QString(), libelleVente(ligne1, ligne2), &erreur))
+    if (!AjouterOperation(m_contexte, m_numeroClient, -(tarif.prix * quantite), QString(),
+                          libelleVente(ligne1, ligne2), &erreur))
         ligneNonGardee(erreur);
 }
 
@@ -121,25 +110,21 @@ void BAR::afficherTotal() {
 }
 
 void BAR::annulerfrappeClick() {
-    if (!m_contexte.LignesAjoutees.isEmpty()) {
-        const QString id = ChampN(m_contexte.LignesAjoutees, QStringLiteral("|"), 1);
-        supprimerOperation(m_contexte.BaseDonnees, id.toLongLong());
-    }
+    if (!m_contexte.LignesAjoutees.isEmpty())
+        supprimerOperation(m_contexte.BaseDonnees, m_contexte.LignesAjoutees.first());
     rafraichir_ticket();
 }
 
 void BAR::rafraichir_ticket() {
     const auto lignes =
-        lignesDuTicket(m_contexte.BaseDonnees, static_cast<int>(LireNombre(m_reservation->text())),
-                       m_contexte.DateTicket);
+        lignesDuTicket(m_contexte.BaseDonnees, m_numeroClient, m_contexte.DateTicket);
     m_totaldu = 0;
     m_contexte.LignesAjoutees.clear();
     m_ticket->init();
     for (const LigneTicket& ligne : lignes.value_or(QList<LigneTicket>())) {
         m_ticket->AjoutTexte(ligne.libelle);
-        m_totaldu += -ligne.prix * facteurTvaFixe;
-        m_contexte.LignesAjoutees =
-            QString::number(ligne.id) + QLatin1Char('|') + m_contexte.LignesAjoutees;
+        m_totaldu += -ligne.prix * facteurTVA;
+        m_contexte.LignesAjoutees.prepend(ligne.id);
     }
     afficherTotal();
 }
@@ -152,9 +137,7 @@ void BAR::CodeBeteLostFocus() {
 
 void BAR::ConsommationMouseMove(int index) {
     const BoutonEclaire* bouton = m_consommations[index];
-    const QString etiquette = bouton->property("Tag").toString();
-    const QString prix =
-        champEtiquette(etiquette, 1) + QLatin1Char('/') + champEtiquette(etiquette, 2);
+    const QString prix = m_tarifs[index].champPrix + QLatin1Char('/') + m_tarifs[index].champUnite;
     QString caption = bouton->Caption();
     m_infos->setText(caption.replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(" : ") +
                      prix);
@@ -168,8 +151,7 @@ void BAR::ConsommationMouseMove(int index) {
 void BAR::ConsommationMouseDown(int index, int bouton) {
     if (bouton != 2)
         return;
-    const QString etiquette = m_consommations[index]->property("Tag").toString();
-    editerProduit(champEtiquette(etiquette, 3).trimmed());
+    editerProduit(m_tarifs[index].code);
 }
 
 // "Ajouter": a new product in the family shown, completed in the product editor.

@@ -6,9 +6,8 @@ namespace {
 
 const QString separateurEtiquette = QStringLiteral("|");
 
-double nombreDuChamp(const QString& etiquette, int champ) {
-    return LireNombre(Remplacer(ChampN(etiquette, separateurEtiquette, champ), QStringLiteral(","),
-                                QStringLiteral(".")));
+double nombreDuChamp(const QString& champ) {
+    return LireNombre(Remplacer(champ, QStringLiteral(","), QStringLiteral(".")));
 }
 
 } // namespace
@@ -20,24 +19,24 @@ QString ligne1Vente(const QString& caption, const QString& codeBete) {
     return uneLigne + QLatin1Char(' ') + codeBete;
 }
 
-QString ligne2Vente(double quantite, const QString& etiquette) {
-    const QString prix = ChampN(etiquette, separateurEtiquette, 1);
-    const QString unite = ChampN(etiquette, separateurEtiquette, 2);
-    return TexteNombre(quantite) + unite + QStringLiteral(" x ") + prix + QStringLiteral("(€ht/") +
-           unite + QStringLiteral(") = ") + TexteEuro(prixEtiquette(etiquette) * quantite) +
-           QStringLiteral(" ht");
+TarifProduit lireEtiquette(const QString& etiquette) {
+    TarifProduit tarif;
+    tarif.champPrix = ChampN(etiquette, separateurEtiquette, 1);
+    tarif.champUnite = ChampN(etiquette, separateurEtiquette, 2);
+    tarif.code = ChampN(etiquette, separateurEtiquette, 3).trimmed();
+    tarif.prix = nombreDuChamp(tarif.champPrix);
+    tarif.taux = nombreDuChamp(ChampN(etiquette, separateurEtiquette, 4));
+    return tarif;
+}
+
+QString ligne2Vente(double quantite, const TarifProduit& tarif) {
+    return TexteNombre(quantite) + tarif.champUnite + QStringLiteral(" x ") + tarif.champPrix +
+           QStringLiteral("(€ht/") + tarif.champUnite + QStringLiteral(") = ") +
+           TexteEuro(tarif.prix * quantite) + QStringLiteral(" ht");
 }
 
 QString libelleVente(const QString& ligne1, const QString& ligne2) {
     return ligne1 + QStringLiteral("\r\n") + ligne2;
-}
-
-double prixEtiquette(const QString& etiquette) {
-    return nombreDuChamp(etiquette, 1);
-}
-
-double tauxEtiquette(const QString& etiquette) {
-    return nombreDuChamp(etiquette, 4);
 }
 
 double lireQuantite(QString& texteAfficheur) {

@@ -70,9 +70,9 @@ TEST_F(AnnulationTest, ReversingTicketIsInvoicedAsTheOppositeCreditNote) {
     const auto avoir = facturerTickets(base(), 1, {t});
     ASSERT_TRUE(avoir.reussi());
     EXPECT_EQ(avoir.valeur.numero, QStringLiteral("00000002"));
-    EXPECT_EQ(avoir.valeur.totalHt, 20000);
-    EXPECT_EQ(avoir.valeur.totalTtc, 21100);
-    EXPECT_EQ(avoir.valeur.tva(), 1100);
+    EXPECT_EQ(avoir.valeur.totalHt.centimes(), 20000);
+    EXPECT_EQ(avoir.valeur.totalTtc.centimes(), 21100);
+    EXPECT_EQ(avoir.valeur.tva().centimes(), 1100);
     EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM OPERATIONS WHERE facture = '00000001'")),
               2);
     EXPECT_TRUE(ticketsOuverts().isEmpty());

@@ -73,8 +73,8 @@ TEST(CompteTextes, RowTexts) {
          s("CB : 50,00 € le 16/03/2005 (7)")},
         {textePaiement({8, QStringLiteral("a:b (x)"), 6.375, QDate(2005, 3, 6), {}}),
          s("a:b (x) : 6,38 € le 06/03/2005 (8)")},
-        {texteTotalTtc(26.38), s("26,38 € ttc")},
-        {texteTotalTtc(-0.0), s("0,00 € ttc")},
+        {texteTotalTtc(Montant::depuisEuros(26.38)), s("26,38 € ttc")},
+        {texteTotalTtc(Montant::depuisEuros(-0.0)), s("0,00 € ttc")},
     };
     for (const auto& c : cas)
         EXPECT_EQ(c.obtenu, c.attendu);
@@ -97,13 +97,13 @@ TEST(CompteTextes, TotalsCountOnlyUnmatchedRows) {
         {QStringLiteral("00000001"), -26.38, {}},
         {QStringLiteral("00000002"), -10, QStringLiteral("0000000")},
         {QStringLiteral("00000003"), 6.38, {}}};
-    EXPECT_EQ(centimes(totalFacturesNonReglees(factures)), 2000);
+    EXPECT_EQ(totalFacturesNonReglees(factures).centimes(), 2000);
     const QList<PaiementClient> paiements{{1, QStringLiteral("CB"), 20, {}, {}},
                                           {2, QStringLiteral("CB"), 5, {}, QStringLiteral("0")},
                                           {3, QStringLiteral("ESP"), 6.38, {}, {}}};
-    EXPECT_EQ(centimes(totalPaiementsNonLettres(paiements)), 2638);
-    EXPECT_EQ(centimes(-0.005), -1);
-    EXPECT_EQ(centimes(26.375), 2638);
+    EXPECT_EQ(totalPaiementsNonLettres(paiements).centimes(), 2638);
+    EXPECT_EQ(Montant::depuisEuros(-0.005).centimes(), -1);
+    EXPECT_EQ(Montant::depuisEuros(26.375).centimes(), 2638);
 }
 
 TEST_F(CompteQueriesTest, TicketsAreGroupedByDateAndInvoiceInDateOrder) {

@@ -1,4 +1,5 @@
 #include "compteslistes.h"
+#include "controles.h"
 #include "ficheclients.h"
 #include "testfolders.h"
 #include "xpcmdbutton.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         fenetre.Load();
         fenetre.show();
-        auto* sstab1 = fenetre.controle<QTabWidget>("SSTab1");
+        auto* sstab1 = controle<QTabWidget>(fenetre, "SSTab1");
         sstab1->show();
         sstab1->setCurrentIndex(0);
     }
@@ -74,11 +75,11 @@ protected:
     }
     void rafraichir() { listes.miseajourlisteticket(1); }
 
-    QListWidget* liste(const char* nom) { return fenetre.controle<QListWidget>(nom); }
+    QListWidget* liste(const char* nom) { return controle<QListWidget>(fenetre, nom); }
     QString texte(const char* nom) {
-        if (auto* label = fenetre.controle<QLabel>(nom))
+        if (auto* label = controle<QLabel>(fenetre, nom))
             return label->text();
-        return fenetre.controle<QLineEdit>(nom)->text();
+        return controle<QLineEdit>(fenetre, nom)->text();
     }
     QStringList lignes(const char* nom) {
         QStringList textes;
@@ -88,15 +89,15 @@ protected:
     }
     QStringList types() {
         QStringList textes;
-        auto* combo = fenetre.controle<QComboBox>("PAYER_typepaiement");
+        auto* combo = controle<QComboBox>(fenetre, "PAYER_typepaiement");
         for (int i = 0; i < combo->count(); ++i)
             textes.append(combo->itemText(i));
         return textes;
     }
     // The tab "Visue Ticket" (0) or "Facture" (1) in front, so its buttons can be clicked.
-    void onglet(int index) { fenetre.controle<QTabWidget>("SSTab2")->setCurrentIndex(index); }
+    void onglet(int index) { controle<QTabWidget>(fenetre, "SSTab2")->setCurrentIndex(index); }
     void cliquer(const char* nom) {
-        QTest::mouseClick(fenetre.controle<xpcmdbutton>(nom), Qt::LeftButton);
+        QTest::mouseClick(controle<xpcmdbutton>(fenetre, nom), Qt::LeftButton);
     }
     void choisir(const char* nom, int ligne) {
         QListWidget* cible = liste(nom);
@@ -107,7 +108,7 @@ protected:
     TestFolders dossiers;
     ContexteApplication contexte{dossiers.programme()};
     ficheclients fenetre{contexte};
-    ComptesListes listes{fenetre, contexte};
+    ComptesListes listes{fenetre.controles(), contexte};
 };
 
 const QStringList deuxTickets{s("15/03/2005 10:23:45 = -200,00 €"),
@@ -137,7 +138,7 @@ TEST_F(ComptesListesTest, ClientWithTicketsOnlyStillListsEveryPaymentType) {
 
 TEST_F(ComptesListesTest, InvoiceAndPaymentListsWithTheirKeys) {
     compteComplet();
-    fenetre.controle<QLineEdit>("PAYER_montant")->setText(QStringLiteral("12"));
+    controle<QLineEdit>(fenetre, "PAYER_montant")->setText(QStringLiteral("12"));
     rafraichir();
     EXPECT_EQ(lignes("listetickets"), deuxTickets);
     EXPECT_EQ(lignes("factureenattente"),

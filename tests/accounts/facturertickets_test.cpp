@@ -37,8 +37,8 @@ TEST_F(FacturerTest, FirstInvoiceCoversEveryLineOfItsTickets) {
         facturer(1, {moment("2005-03-15 10:23:45"), moment("2005-03-16 11:00:00")});
     ASSERT_TRUE(resultat.reussi()) << resultat.erreur.toStdString();
     EXPECT_EQ(resultat.valeur.numero, QStringLiteral("00000001"));
-    EXPECT_EQ(resultat.valeur.totalHt, -20000);
-    EXPECT_EQ(resultat.valeur.totalTtc, -21100);
+    EXPECT_EQ(resultat.valeur.totalHt.centimes(), -20000);
+    EXPECT_EQ(resultat.valeur.totalTtc.centimes(), -21100);
     EXPECT_EQ(lignesDeFacture(QStringLiteral("00000001")), 3);
     EXPECT_DOUBLE_EQ(totalStocke("TotalHT", QStringLiteral("00000001")), -200);
     EXPECT_DOUBLE_EQ(totalStocke("TotalTTC", QStringLiteral("00000001")), -211);
@@ -83,7 +83,7 @@ TEST(NumeroSuivant, FollowsTheHighestStoredReadByTheLeadingNumberRule) {
 TEST_F(FacturerTest, TotalsAreRoundedToTheCentAsShown) {
     const struct {
         double prix;
-        Centimes ttc;
+        qint64 ttc;
         double tva;
     } cas[] = {{-10, -1055, -0.55}, {-1, -106, -0.06}, {-0.1, -11, -0.01}, {12.34, 1302, 0.68}};
     int client = 0;
@@ -91,7 +91,7 @@ TEST_F(FacturerTest, TotalsAreRoundedToTheCentAsShown) {
         vente(++client, "2005-03-15 10:23:45", c.prix);
         const auto resultat = facturer(client, {moment("2005-03-15 10:23:45")});
         ASSERT_TRUE(resultat.reussi());
-        EXPECT_EQ(resultat.valeur.totalTtc, c.ttc) << c.prix;
+        EXPECT_EQ(resultat.valeur.totalTtc.centimes(), c.ttc) << c.prix;
         EXPECT_DOUBLE_EQ(totalStocke("tva", resultat.valeur.numero), c.tva) << c.prix;
     }
 }
@@ -102,7 +102,7 @@ TEST_F(FacturerTest, TicketSumsCountAsListedToTheCent) {
     vente(1, "2005-03-16 10:00:00", -0.004);
     const auto resultat =
         facturer(1, {moment("2005-03-15 10:23:45"), moment("2005-03-16 10:00:00")});
-    EXPECT_EQ(resultat.valeur.totalHt, -1);
+    EXPECT_EQ(resultat.valeur.totalHt.centimes(), -1);
 }
 
 TEST_F(FacturerTest, OnlyTheClientsOpenLinesOfTheTicketAreStamped) {
@@ -113,7 +113,7 @@ TEST_F(FacturerTest, OnlyTheClientsOpenLinesOfTheTicketAreStamped) {
     const auto resultat = facturer(1, {moment("2005-03-15 10:23:45")});
     ASSERT_TRUE(resultat.reussi());
     EXPECT_EQ(resultat.valeur.numero, QStringLiteral("00000008"));
-    EXPECT_EQ(resultat.valeur.totalHt, -1000);
+    EXPECT_EQ(resultat.valeur.totalHt.centimes(), -1000);
     EXPECT_EQ(lignesDeFacture(QStringLiteral("00000008")), 1);
     EXPECT_EQ(lignesDeFacture(QStringLiteral("00000007")), 1);
     EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM OPERATIONS WHERE numeroreservation = 2 "
@@ -151,7 +151,7 @@ TEST_F(FacturerTest, TicketChosenTwiceCountsOnce) {
     vente(1, "2005-03-15 10:23:45", -10);
     const auto resultat =
         facturer(1, {moment("2005-03-15 10:23:45"), moment("2005-03-15 10:23:45")});
-    EXPECT_EQ(resultat.valeur.totalHt, -1000);
+    EXPECT_EQ(resultat.valeur.totalHt.centimes(), -1000);
 }
 
 // The stamp of the second ticket fails after the invoice row and the first stamp were

@@ -1,4 +1,5 @@
 #include "comptesclients.h"
+#include "controles.h"
 #include "messageboxes.h"
 #include "testfolders.h"
 #include "xpcmdbutton.h"
@@ -37,10 +38,10 @@ protected:
         ASSERT_TRUE(requete.exec());
     }
     void cliquer(const char* nom) {
-        if (auto* bouton = fenetre.controle<xpcmdbutton>(nom))
+        if (auto* bouton = controle<xpcmdbutton>(fenetre, nom))
             QTest::mouseClick(bouton, Qt::LeftButton);
         else
-            fenetre.controle<QPushButton>(nom)->click();
+            controle<QPushButton>(fenetre, nom)->click();
     }
     void choisirLigne(int ligne) {
         QListView* liste = listclient();
@@ -48,7 +49,7 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zone.center());
     }
     void taper(const char* nom, const QString& texte) {
-        auto* champ = fenetre.controle<QLineEdit>(nom);
+        auto* champ = controle<QLineEdit>(fenetre, nom);
         champ->setFocus();
         champ->selectAll();
         if (texte.isEmpty())
@@ -63,11 +64,11 @@ protected:
             resultat.append(modele->index(i, 0).data().toString());
         return resultat;
     }
-    QListView* listclient() { return fenetre.controle<QListView>("Listclient"); }
+    QListView* listclient() { return controle<QListView>(fenetre, "Listclient"); }
     int ligneChoisie() { return listclient()->currentIndex().row(); }
-    QString numeroAffiche() { return fenetre.controle<QLabel>("clientnumero")->text(); }
-    bool fichesVisibles() { return fenetre.controle<QTabWidget>("SSTab1")->isVisible(); }
-    bool listeUtilisable() { return fenetre.controle<QFrame>("fondclients")->isEnabled(); }
+    QString numeroAffiche() { return controle<QLabel>(fenetre, "clientnumero")->text(); }
+    bool fichesVisibles() { return controle<QTabWidget>(fenetre, "SSTab1")->isVisible(); }
+    bool listeUtilisable() { return controle<QFrame>(fenetre, "fondclients")->isEnabled(); }
     void rafraichir() { fenetre.RafraichirListeClients(0); }
 
     TestFolders dossiers;
@@ -104,7 +105,7 @@ TEST_F(ListeClientsTest, SortedByNameANewClientIsShownWhereverItLands) {
     client(1, s("Zoé"));
     client(2, s("petit"));
     client(3, s("Éric"));
-    fenetre.controle<QComboBox>("trier")->setCurrentIndex(0);
+    controle<QComboBox>(fenetre, "trier")->setCurrentIndex(0);
     EXPECT_EQ(lignes(), (QStringList{s("Éric[3]"), s("petit[2]"), s("Zoé[1]")}));
     QSqlQuery(contexte.BaseDonnees)
         .exec(QStringLiteral("UPDATE CLIENTS SET nom = 'Pa' WHERE numero = 3"));
@@ -126,10 +127,10 @@ TEST_F(ListeClientsTest, EditingLocksTheListUntilSavedOrCancelled) {
     EXPECT_FALSE(listeUtilisable());
     cliquer("clientannuler");
     EXPECT_TRUE(listeUtilisable());
-    EXPECT_EQ(fenetre.controle<QLineEdit>("clientfax")->text(), QString());
+    EXPECT_EQ(controle<QLineEdit>(fenetre, "clientfax")->text(), QString());
     EXPECT_EQ(numeroAffiche(), QStringLiteral("1"));
 
-    fenetre.controle<QPlainTextEdit>("clientadresse")->setPlainText(s("1 rue Haute\n75000 Paris"));
+    controle<QPlainTextEdit>(fenetre, "clientadresse")->setPlainText(s("1 rue Haute\n75000 Paris"));
     EXPECT_FALSE(listeUtilisable());
     taper("clientnom", s("DUPONT d'Aubrac"));
     cliquer("ClientModifier");
@@ -137,7 +138,7 @@ TEST_F(ListeClientsTest, EditingLocksTheListUntilSavedOrCancelled) {
     EXPECT_EQ(lignes(), QStringList{s("DUPONT d'Aubrac[1]")});
     EXPECT_EQ(valeur(QStringLiteral("SELECT adresse FROM CLIENTS")),
               s("1 rue Haute\r\n75000 Paris"));
-    EXPECT_EQ(fenetre.controle<QPlainTextEdit>("clientadresse")->toPlainText(),
+    EXPECT_EQ(controle<QPlainTextEdit>(fenetre, "clientadresse")->toPlainText(),
               s("1 rue Haute\n75000 Paris"));
 }
 
@@ -196,11 +197,11 @@ TEST_F(ListeClientsTest, RecreerRefusesBadOrUsedNumbersAndCancelChangesNothing) 
 TEST_F(ListeClientsTest, NamesWithBracketsAndQuotesSelectTheRightClient) {
     client(5, QStringLiteral("A[B"));
     client(6, QStringLiteral("L'Épicerie"));
-    fenetre.controle<QComboBox>("trier")->setCurrentIndex(0);
+    controle<QComboBox>(fenetre, "trier")->setCurrentIndex(0);
     EXPECT_EQ(lignes(), (QStringList{QStringLiteral("A[B[5]"), QStringLiteral("L'Épicerie[6]")}));
     choisirLigne(0);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("5"));
-    EXPECT_EQ(fenetre.controle<QLineEdit>("clientnom")->text(), QStringLiteral("A[B"));
+    EXPECT_EQ(controle<QLineEdit>(fenetre, "clientnom")->text(), QStringLiteral("A[B"));
     choisirLigne(1);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("6"));
 }
@@ -209,7 +210,7 @@ TEST_F(ListeClientsTest, ChangingTheSortKeepsTheClientShown) {
     client(1, QStringLiteral("ZED"));
     client(2, QStringLiteral("ALPHA"));
     fenetre.RafraichirListeClients(1);
-    fenetre.controle<QComboBox>("trier")->setCurrentIndex(0);
+    controle<QComboBox>(fenetre, "trier")->setCurrentIndex(0);
     EXPECT_EQ(lignes(), (QStringList{QStringLiteral("ALPHA[2]"), QStringLiteral("ZED[1]")}));
     EXPECT_EQ(ligneChoisie(), 1);
     EXPECT_EQ(numeroAffiche(), QStringLiteral("1"));

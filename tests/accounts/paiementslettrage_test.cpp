@@ -114,14 +114,14 @@ TEST_F(PaiementsTest, InvoicePaidInTwoPaymentsIsMatched) {
     const qint64 p2 = payer("6,38").valeur;
 
     SelectionLettrage selection;
-    selection.basculerFacture(QStringLiteral("00000001"), 2638);
-    EXPECT_EQ(texteCentimes(selection.sommeFactures()), texte("26,38 €"));
+    selection.basculerFacture(QStringLiteral("00000001"), Montant::depuisCentimes(2638));
+    EXPECT_EQ(selection.sommeFactures().texte(), texte("26,38 €"));
     EXPECT_FALSE(selection.validerVisible());
-    selection.basculerPaiement(p1, 2000);
+    selection.basculerPaiement(p1, Montant::depuisCentimes(2000));
     EXPECT_FALSE(selection.validerVisible());
-    selection.basculerPaiement(p2, 638);
+    selection.basculerPaiement(p2, Montant::depuisCentimes(638));
     EXPECT_TRUE(selection.validerVisible());
-    EXPECT_EQ(selection.difference(), 0);
+    EXPECT_EQ(selection.difference(), Montant());
 
     const auto resultat = lettrer(base(), selection.factures(), selection.paiements());
     ASSERT_TRUE(resultat.reussi()) << resultat.erreur.toStdString();
@@ -131,7 +131,7 @@ TEST_F(PaiementsTest, InvoicePaidInTwoPaymentsIsMatched) {
     EXPECT_EQ(lettragePaiement(p2).toString(), QStringLiteral("0000000"));
     EXPECT_EQ(texteFactureEtat(facturesDuClient(base(), 1)->first()),
               texte("00000001 = 26,38 € -> Réglé"));
-    EXPECT_EQ(totalPaiementsNonLettres(*paiementsDuClient(base(), 1)), 0);
+    EXPECT_EQ(totalPaiementsNonLettres(*paiementsDuClient(base(), 1)), Montant());
 }
 
 TEST_F(PaiementsTest, NumbersFollowTheInvoicesMatched) {
@@ -147,10 +147,10 @@ TEST_F(PaiementsTest, InvoiceAgainstItsCreditNote) {
     factureStockee(QStringLiteral("00000001"), 1, -26.38);
     factureStockee(QStringLiteral("00000002"), 1, 26.38);
     SelectionLettrage selection;
-    selection.basculerFacture(QStringLiteral("00000001"), 2638);
-    selection.basculerFacture(QStringLiteral("00000002"), -2638);
-    EXPECT_EQ(selection.sommeFactures(), 0);
-    EXPECT_EQ(selection.sommePaiements(), 0);
+    selection.basculerFacture(QStringLiteral("00000001"), Montant::depuisCentimes(2638));
+    selection.basculerFacture(QStringLiteral("00000002"), Montant::depuisCentimes(-2638));
+    EXPECT_EQ(selection.sommeFactures(), Montant());
+    EXPECT_EQ(selection.sommePaiements(), Montant());
     EXPECT_TRUE(selection.validerVisible());
     EXPECT_TRUE(lettrer(base(), selection.factures(), selection.paiements()).reussi());
     EXPECT_EQ(lettrageFacture("00000001"), lettrageFacture("00000002"));
@@ -160,9 +160,9 @@ TEST_F(PaiementsTest, InvoiceAgainstItsCreditNote) {
 TEST_F(PaiementsTest, TickThenUntickMatchesNothing) {
     factureStockee(QStringLiteral("00000001"), 1, -26.38);
     SelectionLettrage selection;
-    selection.basculerFacture(QStringLiteral("00000001"), 2638);
-    selection.basculerFacture(QStringLiteral("00000001"), 2638);
-    EXPECT_EQ(texteCentimes(selection.sommeFactures()), texte("0,00 €"));
+    selection.basculerFacture(QStringLiteral("00000001"), Montant::depuisCentimes(2638));
+    selection.basculerFacture(QStringLiteral("00000001"), Montant::depuisCentimes(2638));
+    EXPECT_EQ(selection.sommeFactures().texte(), texte("0,00 €"));
     EXPECT_TRUE(selection.validerVisible());
     const QString avant = contenu();
     const auto resultat = lettrer(base(), selection.factures(), selection.paiements());
@@ -173,15 +173,15 @@ TEST_F(PaiementsTest, TickThenUntickMatchesNothing) {
 
 TEST(SelectionLettrage, DifferenceIsKeptWhenTheListsAreRebuilt) {
     SelectionLettrage selection;
-    selection.basculerFacture(QStringLiteral("00000001"), 2638);
-    EXPECT_EQ(texteCentimes(selection.difference()), QString::fromUtf8("26,38 €"));
+    selection.basculerFacture(QStringLiteral("00000001"), Montant::depuisCentimes(2638));
+    EXPECT_EQ(selection.difference().texte(), QString::fromUtf8("26,38 €"));
     selection.reinitialiser();
-    EXPECT_EQ(selection.sommeFactures(), 0);
+    EXPECT_EQ(selection.sommeFactures(), Montant());
     EXPECT_TRUE(selection.factures().isEmpty());
-    EXPECT_EQ(texteCentimes(selection.difference()), QString::fromUtf8("26,38 €"));
+    EXPECT_EQ(selection.difference().texte(), QString::fromUtf8("26,38 €"));
     EXPECT_FALSE(selection.validerVisible());
-    selection.basculerPaiement(7, 500);
-    EXPECT_EQ(selection.difference(), -500);
+    selection.basculerPaiement(7, Montant::depuisCentimes(500));
+    EXPECT_EQ(selection.difference().centimes(), -500);
 }
 
 TEST_F(PaiementsTest, RowMatchedMeanwhileFailsTheWholeMatching) {

@@ -1,6 +1,7 @@
 #include "bar.h"
 #include "boutoneclaire.h"
 #include "comptesclients.h"
+#include "controles.h"
 #include "testfolders.h"
 #include "xpcmdbutton.h"
 
@@ -45,7 +46,7 @@ protected:
                               Qt::LeftButton);
         });
         attente.start();
-        QTest::mouseClick(fenetre.controle<xpcmdbutton>(bouton), Qt::LeftButton);
+        QTest::mouseClick(controle<xpcmdbutton>(fenetre, bouton), Qt::LeftButton);
     }
     static void presserProduit(BAR& bar) {
         QTest::mouseClick(bar.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)")),
@@ -53,7 +54,7 @@ protected:
     }
     QStringList tickets() {
         QStringList lignes;
-        auto* liste = fenetre.controle<QListWidget>("listetickets");
+        auto* liste = controle<QListWidget>(fenetre, "listetickets");
         for (int i = 0; i < liste->count(); ++i)
             lignes.append(liste->item(i)->text());
         return lignes;
@@ -73,7 +74,7 @@ TEST_F(VentesClientTest, ASaleRungUpOnTheTillIsListedAfterwards) {
     EXPECT_TRUE(principaleDesactivee);
     EXPECT_TRUE(caisseVisible);
     EXPECT_TRUE(fenetre.isEnabled());
-    EXPECT_TRUE(fenetre.controle<xpcmdbutton>("Ajouterventes")->isEnabled());
+    EXPECT_TRUE(controle<xpcmdbutton>(fenetre, "Ajouterventes")->isEnabled());
     ASSERT_EQ(tickets().size(), 1);
     EXPECT_TRUE(tickets()[0].endsWith(s(" = -25,00 €")));
 }
@@ -86,7 +87,7 @@ TEST_F(VentesClientTest, NothingRungUpAddsNoTicket) {
 
 TEST_F(VentesClientTest, ModifierAddsToTheSelectedTicket) {
     vendre("Ajouterventes", presserProduit);
-    fenetre.controle<QListWidget>("listetickets")->setCurrentRow(0);
+    controle<QListWidget>(fenetre, "listetickets")->setCurrentRow(0);
     vendre("modifierticket", [](BAR& bar) {
         EXPECT_NEAR(bar.totaldu(), 25 * 1.055, 1e-9);
         presserProduit(bar);
@@ -96,7 +97,7 @@ TEST_F(VentesClientTest, ModifierAddsToTheSelectedTicket) {
 }
 
 TEST_F(VentesClientTest, ModifierWithoutASelectedTicketOpensNothing) {
-    QTest::mouseClick(fenetre.controle<xpcmdbutton>("modifierticket"), Qt::LeftButton);
+    QTest::mouseClick(controle<xpcmdbutton>(fenetre, "modifierticket"), Qt::LeftButton);
     EXPECT_TRUE(fenetre.isEnabled());
     EXPECT_FALSE(fenetre.caisse().isVisible());
 }

@@ -24,6 +24,15 @@ TEST(Assombrir, KeepsOnlyTheBitsOf0x77InEachChannel) {
     EXPECT_EQ(image, once);
 }
 
+TEST(Assombrir, AFullScreenIsDarkenedToItsEdges) {
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(0xFFFFFFFF);
+    assombrir(image);
+    for (const QPoint coin :
+         {QPoint(0, 0), QPoint(1919, 0), QPoint(0, 1079), QPoint(1919, 1079), QPoint(960, 540)})
+        EXPECT_EQ(image.pixel(coin), 0xFF777777) << coin.x() << "," << coin.y();
+}
+
 TEST(Assombrir, ConvertsOtherFormatsFirst) {
     QImage image(4, 2, QImage::Format_ARGB32);
     image.fill(QColor(0xFF, 0xCC, 0x99));

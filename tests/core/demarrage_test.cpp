@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +73,18 @@ TEST_F(DemarrageTest, FirstStartWritesTheSettingsAndCreatesTheDatabase) {
     EXPECT_EQ(parametre(QStringLiteral("database")), dossiers.programme().defaultDatabasePath());
     EXPECT_TRUE(QFile::exists(dossiers.programme().defaultDatabasePath()));
     EXPECT_TRUE(copies().isEmpty());
+}
+
+// A second account of the shop's group must be able to sell and take the next copy.
+TEST_F(DemarrageTest, TheNewDatabaseAndBackupFolderAreWritableByTheGroup) {
+    const mode_t umaskAvant = ::umask(022);
+    demarrerUneFois();
+    ::umask(umaskAvant);
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(dossiers.programme().defaultDatabasePath()), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0664u);
+    ASSERT_EQ(::stat(QFile::encodeName(dossiers.programme().backupFolder()), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 02775u);
 }
 
 TEST_F(DemarrageTest, CopiesRotateThroughNombrePlusOneNames) {

@@ -25,7 +25,7 @@ void afficher(const char* cle, const QString& valeur) {
 
 void vendre(ContexteApplication& contexte) {
     if (AjouterOperation(contexte, 1, -12.5, QString(), QStringLiteral("Boeuf\n1 kg")))
-        afficher("ligne", contexte.LignesAjoutees.section(QLatin1Char('|'), 0, 0));
+        afficher("ligne", QString::number(contexte.LignesAjoutees.constFirst()));
 }
 
 int verrouiller(const QString& chemin) {

@@ -110,7 +110,7 @@ TEST_F(ShopDatabaseTest, AjouterOperationStoresTheLineAndChainsIds) {
     ASSERT_TRUE(AjouterOperation(contexte, 12, -38.85, QString(), texte));
     ASSERT_TRUE(AjouterOperation(contexte, 12, -1, QStringLiteral("CB"), QStringLiteral("x")));
     ASSERT_TRUE(AjouterOperation(contexte, 12, -2, QStringLiteral("CHEQUE"), QStringLiteral("y")));
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("3|2|1|"));
+    EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{3, 2, 1}));
 
     AutreConnexion autre(dossiers.programme().defaultDatabasePath());
     EXPECT_EQ(
@@ -130,11 +130,11 @@ TEST_F(ShopDatabaseTest, AjouterOperationStoresTheLineAndChainsIds) {
 }
 
 TEST_F(ShopDatabaseTest, AjouterOperationFailureLeavesLignesAjouteesAlone) {
-    contexte.LignesAjoutees = QStringLiteral("5|");
+    contexte.LignesAjoutees = {5};
     QString erreur;
     EXPECT_FALSE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("x"), &erreur));
     EXPECT_FALSE(erreur.isEmpty());
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("5|"));
+    EXPECT_EQ(contexte.LignesAjoutees, QList<qint64>{5});
 }
 
 // The insert is kept prepared between lines; a connection closed and opened again
@@ -150,7 +150,7 @@ TEST_F(ShopDatabaseTest, AjouterOperationStoresAfterTheConnectionIsReopened) {
     ASSERT_TRUE(AjouterOperation(contexte, 1, -3, QString(), QStringLiteral("après")));
     EXPECT_EQ(valeur(QStringLiteral("SELECT group_concat(libelle, '|') FROM OPERATIONS")),
               QStringLiteral("avant|après"));
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("2|1|"));
+    EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{2, 1}));
 }
 
 TEST_F(ShopDatabaseTest, CopyIncludesCommittedRowsStillInTheLog) {

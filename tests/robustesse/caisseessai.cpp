@@ -4,7 +4,7 @@
 #include "comptequeries.h"
 #include "facturertickets.h"
 #include "lettrage.h"
-#include "montantcompte.h"
+#include "montant.h"
 #include "operations.h"
 #include "rapports.h"
 #include "ticket.h"
@@ -44,18 +44,18 @@ void CaisseEssai::ouvrirTicket(int client, const QDateTime& date) {
 void CaisseEssai::sonner() {
     const ProduitEssai& produit = produitsEssai[std::uniform_int_distribution<int>(
         0, std::size(produitsEssai) - 1)(m_hasard)];
-    const QString etiquette = QString::fromUtf8(produit.etiquette);
+    const TarifProduit tarif = lireEtiquette(QString::fromUtf8(produit.etiquette));
     const double quantite = std::uniform_int_distribution<int>(1, 3000)(m_hasard) / 1000.0;
     const QString libelle =
         libelleVente(ligne1Vente(QString::fromUtf8(produit.caption), QStringLiteral("FR12")),
-                     ligne2Vente(quantite, etiquette));
+                     ligne2Vente(quantite, tarif));
     QString erreur;
-    if (!AjouterOperation(m_contexte, m_client, -(prixEtiquette(etiquette) * quantite), QString(),
-                          libelle, &erreur)) {
+    if (!AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite), QString(), libelle,
+                          &erreur)) {
         rapporterErreur(erreur);
         return;
     }
-    const qint64 id = m_contexte.LignesAjoutees.section(QLatin1Char('|'), 0, 0).toLongLong();
+    const qint64 id = m_contexte.LignesAjoutees.first();
     m_lignes.append(id);
     rapporter(QStringLiteral("ligne %1").arg(id));
 }
@@ -74,8 +74,9 @@ QString CaisseEssai::facturer(int client, const QList<QDateTime>& tickets) {
         rapporterErreur(facture.erreur);
         return {};
     }
-    rapporter(
-        QStringLiteral("facture %1 %2").arg(facture.valeur.numero).arg(facture.valeur.totalHt));
+    rapporter(QStringLiteral("facture %1 %2")
+                  .arg(facture.valeur.numero)
+                  .arg(facture.valeur.totalHt.centimes()));
     return facture.valeur.numero;
 }
 
@@ -96,16 +97,17 @@ void CaisseEssai::payerEtLettrer(int client, const QString& facture, int parts) 
     const auto factures = facturesDuClient(m_contexte.BaseDonnees, client);
     if (!factures)
         return;
-    Centimes du = 0;
+    qint64 du = 0;
     for (const FactureClient& ligne : *factures)
         if (ligne.numero == facture)
-            du = -centimes(ligne.totalTtc);
+            du = -Montant::depuisEuros(ligne.totalTtc).centimes();
     QList<qint64> paiements;
     for (int part = 0; part < parts; ++part) {
-        const Centimes montant = part + 1 < parts ? du / parts : du - du / parts * (parts - 1);
-        const auto paiement = ajouterPaiement(
-            m_contexte.BaseDonnees, client, QStringLiteral("16/03/2005"),
-            texteCentimes(montant).remove(QStringLiteral(" €")), QStringLiteral("F") + facture);
+        const qint64 montant = part + 1 < parts ? du / parts : du - du / parts * (parts - 1);
+        const auto paiement =
+            ajouterPaiement(m_contexte.BaseDonnees, client, QStringLiteral("16/03/2005"),
+                            Montant::depuisCentimes(montant).texte().remove(QStringLiteral(" €")),
+                            QStringLiteral("F") + facture);
         if (!paiement.reussi()) {
             rapporterErreur(paiement.erreur);
             return;

@@ -4,14 +4,21 @@
 #include "demarrage.h"
 #include "facturertickets.h"
 #include "lettrage.h"
-#include "montantcompte.h"
+#include "montant.h"
 #include "testfolders.h"
 
-#include <QFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+
+namespace {
+
+qint64 centimes(const QVariant& euros) {
+    return Montant::depuisEuros(euros.toDouble()).centimes();
+}
+
+} // namespace
 
 LectureBase::LectureBase(const QString& chemin)
     : m_connexion(QStringLiteral("lecture-") + QUuid::createUuid().toString()) {
@@ -50,6 +57,11 @@ QVariant LectureBase::valeur(const QString& sql, const QVariantList& valeurs) {
     return tout.isEmpty() ? QVariant() : tout.first().value(0);
 }
 
+bool LectureBase::tables() {
+    return valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'OPERATIONS'"))
+               .toInt() == 1;
+}
+
 QString LectureBase::integrite() {
     return valeur(QStringLiteral("PRAGMA integrity_check")).toString();
 }
@@ -73,20 +85,21 @@ QStringList LectureBase::fautesFactures() {
         const QString numero = factures[i].value(0).toString();
         if (numero != texteNumeroFacture(i + 1))
             fautes.append(QStringLiteral("facture %1 à la place %2").arg(numero).arg(i + 1));
-        Centimes lignesTicket = 0;
+        qint64 lignesTicket = 0;
         for (const QVariantList& ticket :
              lignes(QStringLiteral("SELECT sum(prix) FROM OPERATIONS WHERE facture = ? "
                                    "GROUP BY numeroreservation, date"),
                     {numero}))
-            lignesTicket += versCentimes(ticket.value(0).toDouble());
-        const Centimes totalHt = versCentimes(factures[i].value(1).toDouble());
+            lignesTicket += centimes(ticket.value(0));
+        const qint64 totalHt = centimes(factures[i].value(1));
         if (totalHt != lignesTicket)
             fautes.append(QStringLiteral("facture %1 : total %2, lignes %3")
                               .arg(numero)
                               .arg(totalHt)
                               .arg(lignesTicket));
-        if (versCentimes(factures[i].value(2).toDouble()) != ttcDe(totalHt) ||
-            versCentimes(factures[i].value(3).toDouble()) != ttcDe(totalHt) - totalHt)
+        const qint64 totalTtc = montantTTC(Montant::depuisCentimes(totalHt)).centimes();
+        if (centimes(factures[i].value(2)) != totalTtc ||
+            centimes(factures[i].value(3)) != totalTtc - totalHt)
             fautes.append(QStringLiteral("facture %1 : taxes fausses").arg(numero));
     }
     return fautes;
@@ -117,12 +130,11 @@ QStringList LectureBase::fautesLettrages() {
             fautes.append(QStringLiteral("lettrage %1 donné %2 fois")
                               .arg(numero)
                               .arg(lettrage.value(1).toInt()));
-        const Centimes paye = versCentimes(
-            valeur(QStringLiteral("SELECT coalesce(sum(montant), 0) FROM PAIEMENTS WHERE "
-                                  "lettrage = ?"),
-                   {numero})
-                .toDouble());
-        if (paye != -versCentimes(lettrage.value(2).toDouble()))
+        const qint64 paye =
+            centimes(valeur(QStringLiteral("SELECT coalesce(sum(montant), 0) FROM PAIEMENTS WHERE "
+                                           "lettrage = ?"),
+                            {numero}));
+        if (paye != -centimes(lettrage.value(2)))
             fautes.append(QStringLiteral("lettrage %1 : payé %2 sur %3")
                               .arg(numero)
                               .arg(paye)
@@ -152,7 +164,7 @@ QStringList LectureBase::fautesRapports(const Rapports& rapports) {
     for (const FactureRapportee& facture : rapports.factures) {
         const QVariant total = valeur(
             QStringLiteral("SELECT TotalHT FROM FACTURES WHERE FACTURE = ?"), {facture.numero});
-        if (total.isNull() || versCentimes(total.toDouble()) != facture.totalHt)
+        if (total.isNull() || centimes(total) != facture.totalHt)
             fautes.append(QStringLiteral("facture %1 rapportée, pas gardée").arg(facture.numero));
     }
     for (const LettrageRapporte& lettrage : rapports.lettrages) {
@@ -174,7 +186,7 @@ QStringList LectureBase::fautesRapports(const Rapports& rapports) {
 QStringList fautesDemarrage(const TestFolders& dossiers) {
     QStringList fautes;
     ContexteApplication contexte(dossiers.programme());
-    const bool aCopier = QFile::exists(dossiers.programme().defaultDatabasePath());
+    const bool aCopier = LectureBase(dossiers.programme().defaultDatabasePath()).tables();
     const ResultatDemarrage demarrage = demarrer(contexte);
     fautes += demarrage.messages();
     if (!aCopier)

@@ -21,6 +21,9 @@ public:
     QVariant valeur(const QString& sql, const QVariantList& valeurs = {});
     QList<QVariantList> lignes(const QString& sql, const QVariantList& valeurs = {});
 
+    // Whether the file holds the shop's tables: a till killed during its first start-up
+    // may leave no file, or an empty one.
+    bool tables();
     // PRAGMA integrity_check: "ok" for a sound file.
     QString integrite();
 
@@ -47,5 +50,5 @@ private:
 };
 
 // The program's start-up on the test's folders: the database opens, and the backup copy it
-// made of an existing database opens sound and holds what the database holds.
+// made of a database that had its tables opens sound and holds what the database holds.
 QStringList fautesDemarrage(const TestFolders& dossiers);

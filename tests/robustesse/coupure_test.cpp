@@ -8,7 +8,6 @@
 #include "lancementcaisse.h"
 #include "testfolders.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,10 +53,9 @@ TEST_P(CoupureTest, EveryKeptWriteSurvivesAKill) {
         SCOPED_TRACE(testing::Message() << "coupure " << coupure);
         const Rapports rapports = tuerAuHasard(mode, dossiers, hasard);
         cumul.ajouter(rapports);
-        if (!QFile::exists(chemin)) {
+        if (LectureBase base(chemin); !base.tables()) {
             ASSERT_TRUE(cumul.lignes.isEmpty()) << "database gone";
         } else {
-            LectureBase base(chemin);
             ASSERT_EQ(base.integrite(), QStringLiteral("ok"));
             const QStringList fautes = base.lignesManquantes(cumul.lignes) + base.fautesFactures() +
                                        base.fautesTicketsEntiers() + base.fautesLettrages() +

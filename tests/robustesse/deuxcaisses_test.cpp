@@ -58,7 +58,7 @@ struct DeuxCaisses : testing::Test {
     QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
     qint64 sonner(ContexteApplication& caisse, double prix) {
         EXPECT_TRUE(AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1")));
-        return caisse.LignesAjoutees.section(QLatin1Char('|'), 0, 0).toLongLong();
+        return caisse.LignesAjoutees.first();
     }
 
     TestFolders dossiers;
@@ -126,7 +126,7 @@ TEST_F(DeuxCaisses, ALineRungUpOnATicketInvoicedMeanwhileStaysOpen) {
     EXPECT_EQ(ouvert.somme, -4);
     const auto seconde = facturerTickets(caisse2.BaseDonnees, 1, {caisse1.DateTicket});
     ASSERT_TRUE(seconde.reussi());
-    EXPECT_EQ(seconde.valeur.totalHt, -400);
+    EXPECT_EQ(seconde.valeur.totalHt.centimes(), -400);
     EXPECT_TRUE(LectureBase(chemin()).fautesFactures().isEmpty());
 }
 

@@ -179,7 +179,7 @@ TEST_F(BarTest, EachRateWhileRingingFixedRateAfterReload) {
     EXPECT_EQ(produitNumero(1)->Caption(), s("Côte\nde\nboeuf"));
     caisse->rafraichir_ticket();
     EXPECT_NEAR(caisse->totaldu(), (25.9 + 19.6 + 10) * 1.055, 1e-9);
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("3|2|1|"));
+    EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{3, 2, 1}));
 }
 
 TEST_F(BarTest, CancelTakesBackTheNewestLineUntilTheTicketIsEmpty) {
@@ -190,13 +190,13 @@ TEST_F(BarTest, CancelTakesBackTheNewestLineUntilTheTicketIsEmpty) {
     QTest::mouseClick(annuler, Qt::LeftButton);
     EXPECT_EQ(libelles().size(), 2);
     EXPECT_FALSE(libelles().last().startsWith(s("Sans TVA")));
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("2|1|"));
+    EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{2, 1}));
     QTest::mouseClick(annuler, Qt::LeftButton);
     QTest::mouseClick(annuler, Qt::LeftButton);
     EXPECT_TRUE(libelles().isEmpty());
     QTest::mouseClick(annuler, Qt::LeftButton);
     EXPECT_EQ(afficheur(), s("0,00 €ttc"));
-    EXPECT_EQ(contexte.LignesAjoutees, QString());
+    EXPECT_TRUE(contexte.LignesAjoutees.isEmpty());
 }
 
 TEST_F(BarTest, ALineThatCannotBeStoredIsToldAndTakenBack) {
@@ -209,7 +209,7 @@ TEST_F(BarTest, ALineThatCannotBeStoredIsToldAndTakenBack) {
     EXPECT_TRUE(boites.texts()[0].startsWith(s("La dernière ligne n'a pas été enregistrée")));
     EXPECT_NEAR(caisse->totaldu(), 25.9 * 1.055, 1e-9);
     EXPECT_EQ(afficheur(), s("27,32 €ttc"));
-    EXPECT_EQ(contexte.LignesAjoutees, QStringLiteral("1|"));
+    EXPECT_EQ(contexte.LignesAjoutees, QList<qint64>{1});
     EXPECT_EQ(libelles().size(), 1);
 }
 

@@ -29,16 +29,20 @@ TEST(Vente, ProductTags) {
         const Produit produit{c.code, s("x"), c.prix, c.taux, c.mesure};
         EXPECT_EQ(etiquetteProduit(produit), s(c.attendu));
     }
-    EXPECT_DOUBLE_EQ(prixEtiquette(s(" €ht |  |  | ")), 0);
-    EXPECT_DOUBLE_EQ(tauxEtiquette(s("12,5 €ht | kg | 3 | ")), 0);
-    EXPECT_DOUBLE_EQ(prixEtiquette(s("12,5 €ht | kg | 3 | 5,5")), 12.5);
-    EXPECT_DOUBLE_EQ(tauxEtiquette(s("12,5 €ht | kg | 3 | 5,5")), 5.5);
+    EXPECT_DOUBLE_EQ(lireEtiquette(s(" €ht |  |  | ")).prix, 0);
+    EXPECT_DOUBLE_EQ(lireEtiquette(s("12,5 €ht | kg | 3 | ")).taux, 0);
+    const TarifProduit tarif = lireEtiquette(s("12,5 €ht | kg | 3 | 5,5"));
+    EXPECT_DOUBLE_EQ(tarif.prix, 12.5);
+    EXPECT_DOUBLE_EQ(tarif.taux, 5.5);
+    EXPECT_EQ(tarif.champPrix, s("12,5 €ht "));
+    EXPECT_EQ(tarif.champUnite, s(" kg "));
+    EXPECT_EQ(tarif.code, s("3"));
 }
 
 TEST(Vente, WorkedExampleTextsByteForByte) {
     const QString etiquette = s("25,9 €ht | kg | 7 | 5,5");
     const QString ligne1 = ligne1Vente(captionProduit(s("Entrecôte")), s("FR123"));
-    const QString ligne2 = ligne2Vente(1.5, etiquette);
+    const QString ligne2 = ligne2Vente(1.5, lireEtiquette(etiquette));
     EXPECT_EQ(ligne1, s("Entrecôte FR123"));
     EXPECT_EQ(ligne2, s("1,5 kg  x 25,9 €ht (€ht/ kg ) = 38,85 € ht"));
     EXPECT_EQ(libelleVente(ligne1, ligne2), ligne1 + s("\r\n") + ligne2);

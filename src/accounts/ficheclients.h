@@ -1,13 +1,10 @@
 #pragma once
 
 #include "contexteapplication.h"
+#include "controlesficheclients.h"
 #include "demarrage.h"
 
 #include <QMainWindow>
-
-class QFrame;
-class QTabWidget;
-class QTimer;
 
 // The client-account screen, and the program's main window: its creation is the
 // program's start-up. This class is the window as designed (panes, tabs, menus, every
@@ -30,10 +27,8 @@ public:
     // Rebuilds every list of the current client's account.
     virtual void miseajourlisteticket();
 
-    // A named control of the window.
-    template <class T> T* controle(const char* nom) const {
-        return findChild<T*>(QLatin1String(nom));
-    }
+    // The window's named controls.
+    const ControlesFicheClients& controles() const { return m_controles; }
 
 protected:
     ContexteApplication& contexte() { return m_contexte; }
@@ -49,10 +44,6 @@ private:
 
     ContexteApplication& m_contexte;
     ResultatDemarrage m_demarrage;
-    QFrame* m_fondclients = nullptr;
-    QFrame* m_barre = nullptr;
-    QFrame* m_fondinfos = nullptr;
-    QTabWidget* m_sstab1 = nullptr;
-    QTimer* m_miseAJour = nullptr;
+    ControlesFicheClients m_controles;
     int m_largeurGauche = 0; // pixels
 };

@@ -1,7 +1,9 @@
+#include "controles.h"
 #include "ficheclients.h"
 #include "messageboxes.h"
 #include "parametreini.h"
 #include "testfolders.h"
+#include "ticketdecaisse.h"
 #include "xpcmdbutton.h"
 
 #include <QAction>
@@ -9,9 +11,14 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +39,7 @@ protected:
     }
     QStringList captions(const char* nom) {
         QStringList resultat;
-        auto* tabs = fenetre.controle<QTabWidget>(nom);
+        auto* tabs = controle<QTabWidget>(fenetre, nom);
         for (int i = 0; i < tabs->count(); ++i)
             resultat.append(tabs->tabText(i));
         return resultat;
@@ -57,10 +64,10 @@ TEST_F(FicheClientsTest, TheWindowIsBuiltAsDesigned) {
     EXPECT_EQ(captions("SSTab3"),
               (QStringList{QStringLiteral("Toutes les factures"), QStringLiteral("Paiements"),
                            QStringLiteral("Factures payées")}));
-    EXPECT_EQ(fenetre.controle<QTabWidget>("SSTab1")->currentIndex(), 2);
-    EXPECT_EQ(fenetre.controle<QTabWidget>("SSTab2")->currentIndex(), 1);
-    EXPECT_EQ(fenetre.controle<QTabWidget>("SSTab3")->currentIndex(), 0);
-    EXPECT_FALSE(fenetre.controle<QTabWidget>("SSTab1")->isVisible());
+    EXPECT_EQ(controle<QTabWidget>(fenetre, "SSTab1")->currentIndex(), 2);
+    EXPECT_EQ(controle<QTabWidget>(fenetre, "SSTab2")->currentIndex(), 1);
+    EXPECT_EQ(controle<QTabWidget>(fenetre, "SSTab3")->currentIndex(), 0);
+    EXPECT_FALSE(controle<QTabWidget>(fenetre, "SSTab1")->isVisible());
 
     const struct {
         const char *nom, *caption;
@@ -79,21 +86,83 @@ TEST_F(FicheClientsTest, TheWindowIsBuiltAsDesigned) {
         {"reimprimerfacturepayee", "Réimprimer la Facture"},
     };
     for (const auto& b : boutons) {
-        auto* bouton = fenetre.controle<xpcmdbutton>(b.nom);
+        auto* bouton = controle<xpcmdbutton>(fenetre, b.nom);
         ASSERT_NE(bouton, nullptr) << b.nom;
         EXPECT_EQ(bouton->Caption(), QString::fromUtf8(b.caption));
     }
     for (const char* nom : {"Listclient", "listetickets", "Afacturer", "factureenattente",
                             "facturespayees", "FacturePasPayees", "reglements"})
-        EXPECT_NE(fenetre.controle<QListView>(nom), nullptr) << nom;
-    EXPECT_EQ(fenetre.controle<QLabel>("Label9")->text(),
+        EXPECT_NE(controle<QListView>(fenetre, nom), nullptr) << nom;
+    EXPECT_EQ(controle<QLabel>(fenetre, "Label9")->text(),
               QStringLiteral("Factures en attente de paiement"));
-    EXPECT_EQ(fenetre.controle<QLabel>("Label8")->text(),
+    EXPECT_EQ(controle<QLabel>(fenetre, "Label8")->text(),
               QStringLiteral("En attente de mise en Facture"));
-    auto* trier = fenetre.controle<QComboBox>("trier");
+    auto* trier = controle<QComboBox>(fenetre, "trier");
     ASSERT_EQ(trier->count(), 2);
     EXPECT_EQ(trier->itemText(0), QStringLiteral("Tri par nom"));
     EXPECT_EQ(trier->currentText(), QStringLiteral("Tri par numéro"));
+}
+
+// Handlers reach the controls through the builders' typed pointers: each one is set, and
+// to the control that bears its designed name.
+TEST_F(FicheClientsTest, TheTypedControlsAreTheNamedOnes) {
+    const ControlesFicheClients& c = fenetre.controles();
+    const std::pair<const QObject*, const char*> controles[] = {
+        {c.fondclients, "fondclients"},
+        {c.trier, "trier"},
+        {c.AjouterClient, "AjouterClient"},
+        {c.Listclient, "Listclient"},
+        {c.BarreSeparatrice1, "BarreSeparatrice1"},
+        {c.fondinfos, "fondinfos"},
+        {c.SSTab1, "SSTab1"},
+        {c.listetickets, "listetickets"},
+        {c.Ajouterventes, "Ajouterventes"},
+        {c.SSTab2, "SSTab2"},
+        {c.AfficherTicket, "AfficherTicket"},
+        {c.modifierticket, "modifierticket"},
+        {c.Ticketcaisse, "Ticketcaisse"},
+        {c.FactureToutAjouter, "FactureToutAjouter"},
+        {c.FactureAjouter, "FactureAjouter"},
+        {c.FactureEnlever, "FactureEnlever"},
+        {c.FactureToutEnelver, "FactureToutEnelver"},
+        {c.Afacturer, "Afacturer"},
+        {c.Facturation, "Facturation"},
+        {c.clientnumero, "clientnumero"},
+        {c.clientnom, "clientnom"},
+        {c.clientadresse, "clientadresse"},
+        {c.clienttelephone, "clienttelephone"},
+        {c.clientfax, "clientfax"},
+        {c.clientemail, "clientemail"},
+        {c.ClientModifier, "ClientModifier"},
+        {c.clientannuler, "clientannuler"},
+        {c.Supprimer, "Supprimer"},
+        {c.RecreerClient, "RecreerClient"},
+        {c.SSTab3, "SSTab3"},
+        {c.factureenattente, "factureenattente"},
+        {c.reimprimer, "reimprimer"},
+        {c.annulerfacture, "annulerfacture"},
+        {c.FacturePasPayees, "FacturePasPayees"},
+        {c.PAYER_montant, "PAYER_montant"},
+        {c.PAYER_Date, "PAYER_Date"},
+        {c.PAYER_typepaiement, "PAYER_typepaiement"},
+        {c.PAYER_ajouter, "PAYER_ajouter"},
+        {c.reglements, "reglements"},
+        {c.PAYER_sommefacture, "PAYER_sommefacture"},
+        {c.PAYER_sommepaiement, "PAYER_sommepaiement"},
+        {c.factures_selectionnees, "factures_selectionnees"},
+        {c.reglements_selectionnes, "reglements_selectionnes"},
+        {c.PAYER_difference, "PAYER_difference"},
+        {c.PAYER_valider, "PAYER_valider"},
+        {c.facturespayees, "facturespayees"},
+        {c.reimprimerfacturepayee, "reimprimerfacturepayee"},
+        {c.menus_outils_20, "menus_outils(20)"},
+        {c.menus_aide_50, "menus_aide(50)"},
+        {c.MiseAJour, "MiseAJour"},
+    };
+    for (const auto& [pointeur, nom] : controles) {
+        ASSERT_NE(pointeur, nullptr) << nom;
+        EXPECT_EQ(pointeur, fenetre.findChild<QObject*>(QLatin1String(nom))) << nom;
+    }
 }
 
 TEST_F(FicheClientsTest, MenusAndTheirIndexedItems) {
@@ -114,24 +183,24 @@ TEST_F(FicheClientsTest, FirstStartSplitsAtTheDesignAndRemembersIt) {
     demarrer();
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_TRUE(contexte.baseOuverte());
-    EXPECT_EQ(fenetre.controle<QFrame>("fondclients")->width(), 232);
-    EXPECT_EQ(fenetre.controle<QFrame>("fondinfos")->x(), 239);
+    EXPECT_EQ(controle<QFrame>(fenetre, "fondclients")->width(), 232);
+    EXPECT_EQ(controle<QFrame>(fenetre, "fondinfos")->x(), 239);
     EXPECT_EQ(lireParametre("barres", "clients"), QStringLiteral("3480"));
-    auto* liste = fenetre.controle<QListView>("Listclient");
+    auto* liste = controle<QListView>(fenetre, "Listclient");
     EXPECT_EQ(liste->width(), 232 - 2 * liste->x());
 }
 
 TEST_F(FicheClientsTest, TheRememberedSplitIsRestoredAndDamagedOnesIgnored) {
     ecrireParametre("barres", "clients", QStringLiteral(" 4500"));
     demarrer();
-    EXPECT_EQ(fenetre.controle<QFrame>("fondclients")->width(), 300);
+    EXPECT_EQ(controle<QFrame>(fenetre, "fondclients")->width(), 300);
 
     ecrireParametre("barres", "clients", QStringLiteral("abc"));
     ContexteApplication autreContexte(dossiers.programme());
     ficheclients autre(autreContexte);
     autre.Load();
     autre.show();
-    EXPECT_EQ(autre.controle<QFrame>("fondclients")->width(), 232);
+    EXPECT_EQ(controle<QFrame>(autre, "fondclients")->width(), 232);
 }
 
 TEST_F(FicheClientsTest, AWrongDatabasePathGivesOneMessageAndTheWindowStillOpens) {

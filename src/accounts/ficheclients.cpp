@@ -4,6 +4,7 @@
 #include "conversion.h"
 #include "ongletsfiche.h"
 #include "parametreini.h"
+#include "saveposition.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
@@ -37,9 +38,9 @@ ficheclients::ficheclients(ContexteApplication& contexte, QWidget* parent)
     creerMenus();
     creerPanneauClients(centre);
     creerPanneauInfos(centre);
-    m_miseAJour = new QTimer(this);
-    m_miseAJour->setObjectName(QStringLiteral("MiseAJour"));
-    m_miseAJour->setInterval(1000);
+    m_controles.MiseAJour = new QTimer(this);
+    m_controles.MiseAJour->setObjectName(QStringLiteral("MiseAJour"));
+    m_controles.MiseAJour->setInterval(1000);
     m_largeurGauche = pixels(positionBarreDessin);
     resize(pixels(14145), pixels(7845));
 }
@@ -48,57 +49,61 @@ void ficheclients::creerMenus() {
     menuBar()->addMenu(QStringLiteral("&Fichier"))->setObjectName(QStringLiteral("Fichier"));
     QMenu* outils = menuBar()->addMenu(QStringLiteral("&Outils"));
     outils->setObjectName(QStringLiteral("Outils"));
-    outils->addAction(QStringLiteral("&Mettre à jour"))
-        ->setObjectName(QStringLiteral("menus_outils(20)"));
+    m_controles.menus_outils_20 = outils->addAction(QStringLiteral("&Mettre à jour"));
+    m_controles.menus_outils_20->setObjectName(QStringLiteral("menus_outils(20)"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
-    aide->addAction(QStringLiteral("&A Propos"))->setObjectName(QStringLiteral("menus_aide(50)"));
+    m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
+    m_controles.menus_aide_50->setObjectName(QStringLiteral("menus_aide(50)"));
 }
 
 void ficheclients::creerPanneauClients(QWidget* centre) {
-    m_fondclients = cadreNomme(centre, "fondclients");
-    m_fondclients->setFrameShape(QFrame::NoFrame);
-    m_fondclients->setGeometry(pixels(120), pixels(120), pixels(3255), pixels(5175));
-    etiquette(m_fondclients, "Label1", QStringLiteral("Clients"))
+    ControlesFicheClients& c = m_controles;
+    c.fondclients = cadreNomme(centre, "fondclients");
+    c.fondclients->setFrameShape(QFrame::NoFrame);
+    c.fondclients->setGeometry(pixels(120), pixels(120), pixels(3255), pixels(5175));
+    etiquette(c.fondclients, "Label1", QStringLiteral("Clients"))
         ->setGeometry(pixels(120), pixels(60), pixels(3015), pixels(255));
-    auto* trier = new QComboBox(m_fondclients);
-    trier->setObjectName(QStringLiteral("trier"));
-    trier->setGeometry(pixels(120), pixels(330), pixels(3015), pixels(315));
-    bouton(m_fondclients, "AjouterClient", QStringLiteral("Ajouter"))
-        ->setGeometry(pixels(120), pixels(720), pixels(3015), pixels(375));
+    c.trier = new QComboBox(c.fondclients);
+    c.trier->setObjectName(QStringLiteral("trier"));
+    c.trier->setGeometry(pixels(120), pixels(330), pixels(3015), pixels(315));
+    c.AjouterClient = bouton(c.fondclients, "AjouterClient", QStringLiteral("Ajouter"));
+    c.AjouterClient->setGeometry(pixels(120), pixels(720), pixels(3015), pixels(375));
     // Thousands of clients: one-line rows of one height, filled from a model.
-    auto* listclient = new QListView(m_fondclients);
-    listclient->setObjectName(QStringLiteral("Listclient"));
-    listclient->setUniformItemSizes(true);
-    listclient->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listclient->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
+    c.Listclient = new QListView(c.fondclients);
+    c.Listclient->setObjectName(QStringLiteral("Listclient"));
+    c.Listclient->setUniformItemSizes(true);
+    c.Listclient->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    c.Listclient->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
 
-    m_barre = cadreNomme(centre, "BarreSeparatrice1");
-    m_barre->setFrameShape(QFrame::NoFrame);
-    m_barre->setAutoFillBackground(true);
-    m_barre->setPalette(QPalette(QColor(128, 128, 128)));
-    m_barre->setCursor(Qt::SizeHorCursor);
-    m_barre->setGeometry(pixels(positionBarreDessin), pixels(120), pixels(50), pixels(2775));
+    c.BarreSeparatrice1 = cadreNomme(centre, "BarreSeparatrice1");
+    c.BarreSeparatrice1->setFrameShape(QFrame::NoFrame);
+    c.BarreSeparatrice1->setAutoFillBackground(true);
+    c.BarreSeparatrice1->setPalette(QPalette(QColor(128, 128, 128)));
+    c.BarreSeparatrice1->setCursor(Qt::SizeHorCursor);
+    c.BarreSeparatrice1->setGeometry(pixels(positionBarreDessin), pixels(120), pixels(50),
+                                     pixels(2775));
 }
 
 void ficheclients::creerPanneauInfos(QWidget* centre) {
-    m_fondinfos = cadreNomme(centre, "fondinfos");
-    m_fondinfos->setFrameShape(QFrame::NoFrame);
-    m_fondinfos->setGeometry(pixels(3720), pixels(240), pixels(9375), pixels(6375));
-    m_sstab1 = onglets(m_fondinfos, "SSTab1");
-    m_sstab1->setGeometry(pixels(120), pixels(120), pixels(9015), pixels(6255));
-    m_sstab1->addTab(creerOngletTickets(m_sstab1), QStringLiteral("Tickets en cours"));
-    m_sstab1->addTab(creerOngletFicheClient(m_sstab1), QStringLiteral("Fiche Client"));
-    m_sstab1->addTab(creerOngletFactures(m_sstab1), QStringLiteral("Factures"));
-    m_sstab1->setCurrentIndex(2);
-    m_sstab1->hide();
+    ControlesFicheClients& c = m_controles;
+    c.fondinfos = cadreNomme(centre, "fondinfos");
+    c.fondinfos->setFrameShape(QFrame::NoFrame);
+    c.fondinfos->setGeometry(pixels(3720), pixels(240), pixels(9375), pixels(6375));
+    c.SSTab1 = onglets(c.fondinfos, "SSTab1");
+    c.SSTab1->setGeometry(pixels(120), pixels(120), pixels(9015), pixels(6255));
+    c.SSTab1->addTab(creerOngletTickets(c.SSTab1, c), QStringLiteral("Tickets en cours"));
+    c.SSTab1->addTab(creerOngletFicheClient(c.SSTab1, c), QStringLiteral("Fiche Client"));
+    c.SSTab1->addTab(creerOngletFactures(c.SSTab1, c), QStringLiteral("Factures"));
+    c.SSTab1->setCurrentIndex(2);
+    c.SSTab1->hide();
 }
 
 void ficheclients::Load() {
     m_demarrage = demarrer(m_contexte);
     for (const QString& message : m_demarrage.messages())
         QMessageBox::warning(this, QString(), message, QMessageBox::Ok);
-    controle<TicketDeCaisse>("Ticketcaisse")->init();
+    m_controles.Ticketcaisse->init();
 
     const QString position =
         m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
@@ -108,11 +113,13 @@ void ficheclients::Load() {
     m_largeurGauche = pixels(lue >= 900 && lue <= 1e6 ? lue : positionBarreDessin);
     miseEnPage();
 
-    auto* trier = controle<QComboBox>("trier");
+    QComboBox* trier = m_controles.trier;
     trier->addItem(QStringLiteral("Tri par nom"));
     trier->addItem(QStringLiteral("Tri par numéro"));
     trier->setCurrentIndex(1);
     RafraichirListeClients(0);
+    SavePosition::attacher(*this, m_contexte.FichierParametres, QStringLiteral("ficheclients"),
+                           m_contexte.programme());
 }
 
 void ficheclients::RafraichirListeClients(int) {}
@@ -129,19 +136,19 @@ bool ficheclients::eventFilter(QObject* watched, QEvent* event) {
 // pane six pixels after the bar, both panes taking the full height; the list and the
 // tab container then fill their panes and the position is remembered.
 void ficheclients::miseEnPage() {
+    const ControlesFicheClients& c = m_controles;
     const QWidget* centre = centralWidget();
     const int hauteur = centre->height();
     const int gauche = std::min(m_largeurGauche, std::max(0, centre->width() - 20));
-    m_fondclients->setGeometry(0, 0, gauche, hauteur);
-    m_barre->setGeometry(gauche + 1, 0, pixels(50), hauteur);
-    m_fondinfos->setGeometry(gauche + 7, 0, std::max(0, centre->width() - gauche - 7), hauteur);
+    c.fondclients->setGeometry(0, 0, gauche, hauteur);
+    c.BarreSeparatrice1->setGeometry(gauche + 1, 0, pixels(50), hauteur);
+    c.fondinfos->setGeometry(gauche + 7, 0, std::max(0, centre->width() - gauche - 7), hauteur);
 
-    auto* listclient = controle<QListView>("Listclient");
-    listclient->resize(std::max(0, m_fondclients->width() - 2 * listclient->x()),
-                       std::max(0, m_fondclients->height() - listclient->y()));
-    m_sstab1->resize(std::max(0, m_fondinfos->width() - 2 * m_sstab1->x()),
-                     std::max(0, m_fondinfos->height() - 2 * m_sstab1->y()));
-    const int positionReelle = twips(m_fondclients->x() + m_fondclients->width());
+    c.Listclient->resize(std::max(0, c.fondclients->width() - 2 * c.Listclient->x()),
+                         std::max(0, c.fondclients->height() - c.Listclient->y()));
+    c.SSTab1->resize(std::max(0, c.fondinfos->width() - 2 * c.SSTab1->x()),
+                     std::max(0, c.fondinfos->height() - 2 * c.SSTab1->y()));
+    const int positionReelle = twips(c.fondclients->x() + c.fondclients->width());
     if (!m_contexte.FichierParametres.isEmpty())
         m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
                              TexteNombreParametre(positionReelle), Ecrire);

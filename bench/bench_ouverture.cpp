@@ -1,0 +1,248 @@
+// plixor_bench_ouverture: opening the till as "Ajouter Ventes" does, on a copy of the
+// generated shop, on the screen the platform gives (run it under Xvfb at 1920 x 1080 for
+// a real copy of the screen; offscreen, on a screen of 1920 x 1080, it copies nothing and
+// only dims a plain picture).
+// - OuvertureCaisse: screen copy, dimming, the panel with the family's buttons shown and
+//   painted, 100 times, closing in between. Target: median and worst under 50 ms. The
+//   first opening (premiere_ms) is the worst as a rule: the window's first showing.
+// - PremierePression: the first product press after an opening, against one bare durable
+//   insert of a sale line made first after an opening too, each 30 ms after the till
+//   showed, when its own events are done; mediane_suivante_ms is the press after it, made
+//   as long after, which the opening cannot have slowed. Target: rapport, the ratio of their
+//   medians, at most 1.5, as for any press.
+
+#include "bancfenetres.h"
+#include "bar.h"
+#include "boutoneclaire.h"
+#include "chronometre.h"
+#include "operations.h"
+#include "shopdatabase.h"
+#include "vente.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScreen>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int ouvertures = 100;
+constexpr double cibleOuvertureMs = 50;
+constexpr double ciblePressionRapport = 1.5;
+constexpr int clientCaisse = 42;
+
+// The till's window shown and painted: on a real display, once the server has exposed it.
+bool attendreAffichage(QWidget& fenetre) {
+    QElapsedTimer attente;
+    attente.start();
+    do {
+        QApplication::processEvents();
+        const QWindow* poignee = fenetre.windowHandle();
+        if (poignee && poignee->isExposed())
+            return true;
+    } while (attente.elapsed() < 2000);
+    return false;
+}
+
+// What "Ajouter Ventes" does to open the till.
+bool ouvrir(BAR& caisse, ContexteApplication& contexte) {
+    contexte.LignesAjoutees.clear();
+    caisse.OuvrirCaisse();
+    QApplication::processEvents();
+    caisse.definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
+    caisse.show();
+    return attendreAffichage(caisse);
+}
+
+// No hand presses a key within a few milliseconds of the till showing: the window's own
+// events (activation, focus) are done by then.
+void laisserReposer() {
+    QEventLoop attente;
+    QTimer::singleShot(30, &attente, &QEventLoop::quit);
+    attente.exec();
+}
+
+void fermer(BAR& caisse) {
+    caisse.Fermer();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
+                                 const QString& chemin) {
+    const QString erreur = contexte.ouvrirBaseDonnees(chemin);
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+        return nullptr;
+    }
+    contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
+    return std::make_unique<BAR>(contexte);
+}
+
+void afficherVerdict(const char* quoi, double mesure, double cible, const char* unite) {
+    std::printf("%-40s %8.2f %-3s  cible %6.2f %-3s  %s\n", quoi, mesure, unite, cible, unite,
+                mesure <= cible ? "tenue" : "MANQUÉE");
+}
+
+void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
+    ContexteApplication contexte;
+    QElapsedTimer creation;
+    creation.start();
+    const auto caisse = caissePrete(etat, contexte, chemin);
+    if (!caisse)
+        return;
+    const double creationMs = creation.nsecsElapsed() / 1e6;
+    Chronometre chronometre;
+    double pire = 0;
+    double premiere = -1;
+    for (auto _ : etat) {
+        chronometre.demarrer();
+        if (!ouvrir(*caisse, contexte)) {
+            etat.SkipWithError("la caisse ne s'affiche pas");
+            return;
+        }
+        const double secondes = chronometre.arreter();
+        pire = std::max(pire, secondes * 1000);
+        if (premiere < 0)
+            premiere = secondes * 1000;
+        etat.SetIterationTime(secondes);
+        fermer(*caisse);
+    }
+    const QSize ecran = QGuiApplication::primaryScreen()->size();
+    etat.SetLabel(QStringLiteral("%1 x %2, %3")
+                      .arg(ecran.width())
+                      .arg(ecran.height())
+                      .arg(QGuiApplication::platformName())
+                      .toStdString());
+    etat.counters["mediane_ms"] = chronometre.medianeMillisecondes();
+    etat.counters["pire_ms"] = pire;
+    etat.counters["cible_ms"] = cibleOuvertureMs;
+    etat.counters["premiere_ms"] = premiere;
+    etat.counters["creation_ms"] = creationMs;
+    afficherVerdict("ouverture de la caisse, médiane", chronometre.medianeMillisecondes(),
+                    cibleOuvertureMs, "ms");
+    afficherVerdict("ouverture de la caisse, pire", pire, cibleOuvertureMs, "ms");
+}
+
+// The row a press stores, through one prepared statement and nothing else.
+bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
+    static const QString texte =
+        libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
+                     ligne2Vente(1, QStringLiteral("25,9 €ht | kg | 1 | 5,5")));
+    requete.bindValue(0, clientCaisse);
+    requete.bindValue(1, texteDateBase(contexte.DateTicket));
+    requete.bindValue(2, -25.9);
+    requete.bindValue(3, codePaiementStocke(QString()));
+    requete.bindValue(4, texte);
+    return requete.exec();
+}
+
+void premierePression(benchmark::State& etat, const QString& chemin) {
+    ContexteApplication contexte;
+    const auto caisse = caissePrete(etat, contexte, chemin);
+    if (!caisse)
+        return;
+    QSqlQuery insertion(contexte.BaseDonnees);
+    insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
+                                     "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
+    Chronometre pression;
+    Chronometre suivante; // the press after it, for comparison
+    Chronometre brute;
+    for (auto _ : etat) {
+        if (!ouvrir(*caisse, contexte)) {
+            etat.SkipWithError("la caisse ne s'affiche pas");
+            return;
+        }
+        caisse->findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)"))->setFocus();
+        laisserReposer();
+        pression.demarrer();
+        caisse->ConsommationClick(0);
+        QApplication::processEvents();
+        etat.SetIterationTime(pression.arreter());
+        laisserReposer();
+        suivante.demarrer();
+        caisse->ConsommationClick(0);
+        QApplication::processEvents();
+        suivante.arreter();
+        fermer(*caisse);
+        // The bare insert also comes first after an opening, which leaves the processor's
+        // caches full of the screen's picture.
+        if (!ouvrir(*caisse, contexte)) {
+            etat.SkipWithError("la caisse ne s'affiche pas");
+            return;
+        }
+        laisserReposer();
+        brute.demarrer();
+        if (!insererLigne(insertion, contexte)) {
+            etat.SkipWithError(qPrintable(insertion.lastError().text()));
+            return;
+        }
+        brute.arreter();
+        fermer(*caisse);
+    }
+    const double rapport = pression.medianeMillisecondes() / brute.medianeMillisecondes();
+    etat.counters["mediane_pression_ms"] = pression.medianeMillisecondes();
+    etat.counters["mediane_suivante_ms"] = suivante.medianeMillisecondes();
+    etat.counters["mediane_insertion_ms"] = brute.medianeMillisecondes();
+    etat.counters["rapport"] = rapport;
+    etat.counters["cible_rapport"] = ciblePressionRapport;
+    afficherVerdict("première pression / insertion seule", rapport, ciblePressionRapport, "x");
+}
+
+// The offscreen platform says at every showing that it cannot raise a window; a hundred
+// openings would drown the figures.
+QtMessageHandler messagesPrecedents = nullptr;
+
+void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
+    if (texte.startsWith(QLatin1String("This plugin does not support raise()")))
+        return;
+    if (messagesPrecedents)
+        messagesPrecedents(type, contexte, texte);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, texte)));
+}
+
+// The offscreen platform's screen as large as the target's.
+bool ecranOffscreen(QTemporaryFile& configuration) {
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if (!plateforme.isEmpty() && plateforme != "offscreen")
+        return true;
+    if (!configuration.open())
+        return false;
+    configuration.write(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    configuration.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryFile configuration;
+    if (!ecranOffscreen(configuration)) {
+        std::fputs("plixor_bench_ouverture : configuration de l'écran impossible\n", stderr);
+        return 1;
+    }
+    messagesPrecedents = qInstallMessageHandler(filtrerMessages);
+    return executerBancFenetres(argc, argv, "plixor_bench_ouverture", [](const QString& copie) {
+        benchmark::RegisterBenchmark("OuvertureCaisse", ouvertureCaisse, copie)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(ouvertures);
+        benchmark::RegisterBenchmark("PremierePression", premierePression, copie)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(ouvertures);
+        return QString();
+    });
+}
