@@ -35,11 +35,12 @@ bool chiffres(const QString& texte, qsizetype nombre) {
 }
 
 void venteALaCaisse(const QString& etiquette, QString quantiteTapee, const QString& caption) {
-    verifier(std::isfinite(prixEtiquette(etiquette)) && std::isfinite(tauxEtiquette(etiquette)));
+    const TarifProduit tarif = lireEtiquette(etiquette);
+    verifier(std::isfinite(tarif.prix) && std::isfinite(tarif.taux));
     const double quantite = lireQuantite(quantiteTapee);
     verifier(std::isfinite(quantite));
-    const QString ligne2 = ligne2Vente(quantite, etiquette);
-    const QString libelle = libelleVente(ligne1Vente(caption, QStringLiteral("FR12")), ligne2);
+    const QString libelle =
+        libelleVente(ligne1Vente(caption, QStringLiteral("FR12")), ligne2Vente(quantite, tarif));
     verifier(libelle.startsWith(caption.section(QLatin1Char('\n'), 0, 0).section(u'\r', 0, 0)));
 }
 
