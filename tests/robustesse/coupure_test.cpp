@@ -1,4 +1,4 @@
-// A till killed with SIGKILL at random moments, as a crash or a power cut stops it: while
+// A till killed with SIGKILL at random moments, as a crash stops it: while
 // ringing up, while invoicing, while matching, and now and then during its start-up. After
 // each kill everything it reported kept is in the database, the file is sound, every
 // invoice and matching is whole or absent, and the program starts again with a sound

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+#include <cstdlib>
+
 namespace {
 
 const QDateTime origine = QDateTime(QDate(2005, 1, 1), QTime(0, 0));
