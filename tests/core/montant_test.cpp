@@ -6,14 +6,6 @@
 
 #include <limits>
 
-namespace {
-
-QString s(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 // Halves go away from zero, judged on the figures as written, not on the nearest binary
 // value: 0.005, 2.675 and 1.005 are held a hair below their half cent.
 TEST(Montant, RoundsToTheCentAsTheFiguresRead) {
@@ -51,19 +43,19 @@ TEST(Montant, RoundsToTheCentAsTheFiguresRead) {
 TEST(Montant, TextAsTheScreensShowIt) {
     const struct {
         qint64 centimes;
-        const char* texte;
+        QString texte;
     } cas[] = {
-        {0, "0,00 €"},
-        {5, "0,05 €"},
-        {-5, "-0,05 €"},
-        {123450, "1 234,50 €"},
-        {-2638, "-26,38 €"},
-        {100000000, "1 000 000,00 €"},
-        {12345678901234, "123 456 789 012,34 €"},
+        {0, QStringLiteral("0,00 €")},
+        {5, QStringLiteral("0,05 €")},
+        {-5, QStringLiteral("-0,05 €")},
+        {123450, QStringLiteral("1 234,50 €")},
+        {-2638, QStringLiteral("-26,38 €")},
+        {100000000, QStringLiteral("1 000 000,00 €")},
+        {12345678901234, QStringLiteral("123 456 789 012,34 €")},
     };
     for (const auto& c : cas) {
         const Montant montant = Montant::depuisCentimes(c.centimes);
-        EXPECT_EQ(montant.texte(), s(c.texte)) << c.centimes;
+        EXPECT_EQ(montant.texte(), c.texte) << c.centimes;
         EXPECT_EQ(TexteEuro(montant.euros()), montant.texte()) << c.centimes;
         EXPECT_EQ(Montant::depuisEuros(montant.euros()), montant) << c.centimes;
     }
@@ -73,7 +65,7 @@ TEST(Montant, TextAsTheScreensShowIt) {
 // 0,01 € apiece and add up to 0,03 €.
 TEST(Montant, SumsOfShownAmounts) {
     const Montant tiers = Montant::depuisEuros(0.005);
-    EXPECT_EQ((tiers + tiers + tiers).texte(), s("0,03 €"));
+    EXPECT_EQ((tiers + tiers + tiers).texte(), QStringLiteral("0,03 €"));
     Montant total;
     total += Montant::depuisCentimes(2638);
     total += -Montant::depuisCentimes(638);
@@ -85,5 +77,5 @@ TEST(Montant, SumsOfShownAmounts) {
 }
 
 TEST(Montant, TheVatFactor) {
-    EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), s("211,00 €"));
+    EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), QStringLiteral("211,00 €"));
 }
