@@ -41,13 +41,8 @@ QLineEdit* champ(QWidget* parent, const char* nom) {
     return nomme(new QLineEdit(parent), nom);
 }
 
-QTabWidget* onglets(QWidget* parent, const char* nom,
-                    std::initializer_list<std::pair<QWidget*, QString>> pages, int devant) {
-    auto* conteneur = nomme(new QTabWidget(parent), nom);
-    for (const auto& [page, caption] : pages)
-        conteneur->addTab(page, caption);
-    conteneur->setCurrentIndex(devant);
-    return conteneur;
+QTabWidget* onglets(QWidget* parent, const char* nom) {
+    return nomme(new QTabWidget(parent), nom);
 }
 
 QFrame* cadreNomme(QWidget* parent, const char* nom) {

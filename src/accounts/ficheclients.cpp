@@ -89,13 +89,12 @@ void ficheclients::creerPanneauInfos(QWidget* centre) {
     c.fondinfos = cadreNomme(centre, "fondinfos");
     c.fondinfos->setFrameShape(QFrame::NoFrame);
     c.fondinfos->setGeometry(pixels(3720), pixels(240), pixels(9375), pixels(6375));
-    QWidget* fond = c.fondinfos;
-    c.SSTab1 = onglets(fond, "SSTab1",
-                       {{creerOngletTickets(fond, c), QStringLiteral("Tickets en cours")},
-                        {creerOngletFicheClient(fond, c), QStringLiteral("Fiche Client")},
-                        {creerOngletFactures(fond, c), QStringLiteral("Factures")}},
-                       2);
+    c.SSTab1 = onglets(c.fondinfos, "SSTab1");
     c.SSTab1->setGeometry(pixels(120), pixels(120), pixels(9015), pixels(6255));
+    c.SSTab1->addTab(creerOngletTickets(c.SSTab1, c), QStringLiteral("Tickets en cours"));
+    c.SSTab1->addTab(creerOngletFicheClient(c.SSTab1, c), QStringLiteral("Fiche Client"));
+    c.SSTab1->addTab(creerOngletFactures(c.SSTab1, c), QStringLiteral("Factures"));
+    c.SSTab1->setCurrentIndex(2);
     c.SSTab1->hide();
 }
 

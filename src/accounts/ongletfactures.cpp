@@ -106,11 +106,11 @@ QWidget* creerOngletFactures(QWidget* parent, ControlesFicheClients& c) {
     auto* grille = new QGridLayout(page);
     grille->addWidget(etiquette(page, "Label9", QStringLiteral("Factures en attente de paiement")),
                       0, 0);
-    c.SSTab3 = onglets(page, "SSTab3",
-                       {{ongletToutesLesFactures(page, c), QStringLiteral("Toutes les factures")},
-                        {ongletPaiements(page, c), QStringLiteral("Paiements")},
-                        {ongletFacturesPayees(page, c), QStringLiteral("Factures payées")}},
-                       0);
+    c.SSTab3 = onglets(page, "SSTab3");
+    c.SSTab3->addTab(ongletToutesLesFactures(c.SSTab3, c), QStringLiteral("Toutes les factures"));
+    c.SSTab3->addTab(ongletPaiements(c.SSTab3, c), QStringLiteral("Paiements"));
+    c.SSTab3->addTab(ongletFacturesPayees(c.SSTab3, c), QStringLiteral("Factures payées"));
+    c.SSTab3->setCurrentIndex(0);
     grille->addWidget(c.SSTab3, 1, 0);
     grille->setRowStretch(1, 1);
     return page;

@@ -61,10 +61,10 @@ QWidget* creerOngletTickets(QWidget* parent, ControlesFicheClients& c) {
     grille->addWidget(c.listetickets = liste(page, "listetickets"), 0, 0);
     grille->addWidget(
         c.Ajouterventes = bouton(page, "Ajouterventes", QStringLiteral("Ajouter Ventes")), 1, 0);
-    c.SSTab2 = onglets(page, "SSTab2",
-                       {{ongletVisueTicket(page, c), QStringLiteral("Visue Ticket")},
-                        {ongletFacture(page, c), QStringLiteral("Facture")}},
-                       1);
+    c.SSTab2 = onglets(page, "SSTab2");
+    c.SSTab2->addTab(ongletVisueTicket(c.SSTab2, c), QStringLiteral("Visue Ticket"));
+    c.SSTab2->addTab(ongletFacture(c.SSTab2, c), QStringLiteral("Facture"));
+    c.SSTab2->setCurrentIndex(1);
     grille->addWidget(c.SSTab2, 0, 1, 2, 1);
     grille->setColumnStretch(0, 2);
     grille->setColumnStretch(1, 3);
