@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 // Halves go away from zero, judged on the figures as written, not on the nearest binary
 // value: 0.005, 2.675 and 1.005 are held a hair below their half cent.
@@ -38,6 +40,40 @@ TEST(Montant, RoundsToTheCentAsTheFiguresRead) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(Montant::depuisEuros(c.euros).centimes(), c.centimes) << c.euros;
+}
+
+// The rule worked out by hand on the amount's 15-digit text, for the cross-check below.
+qint64 centimesDuTexte(double euros) {
+    const QString texte = QString::number(std::fabs(euros), 'e', 14); // "3.88500000000000e+01"
+    const qint64 chiffres = QString(texte.left(1) + texte.mid(2, 14)).toLongLong();
+    const int decalage = texte.mid(17).toInt() - 12; // cents = chiffres * 10^decalage
+    qint64 centimes = chiffres;
+    if (decalage >= 0) {
+        for (int k = 0; k < decalage; ++k)
+            centimes *= 10;
+    } else {
+        qint64 diviseur = 1;
+        for (int k = 0; k < -decalage && k < 18; ++k)
+            diviseur *= 10;
+        centimes = -decalage > 18 ? 0 : (chiffres + diviseur / 2) / diviseur;
+    }
+    return euros < 0 ? -centimes : centimes;
+}
+
+// Amounts as the shop makes them (prices to the cent times weights to the 5 g, sums, the
+// VAT factor) and amounts a hair off a half cent either way.
+TEST(Montant, RoundsAsTheFifteenDigitTextOnManyAmounts) {
+    std::mt19937_64 hasard(20240101);
+    std::uniform_int_distribution<int> prix(1, 20000), poids(1, 2000),
+        centimes(-100000000, 100000000);
+    const double ecarts[] = {0,     0.005,  0.00499999999,     0.00500000001,
+                             1e-13, -1e-13, 0.0049999999999999};
+    for (int i = 0; i < 200000; ++i) {
+        const double vente = prix(hasard) / 100.0 * (poids(hasard) * 5 / 1000.0);
+        const double bord = centimes(hasard) / 100.0 + ecarts[i % std::size(ecarts)];
+        for (const double euros : {vente, -vente, vente * facteurTVA, bord, -bord})
+            ASSERT_EQ(Montant::depuisEuros(euros).centimes(), centimesDuTexte(euros)) << euros;
+    }
 }
 
 TEST(Montant, TextAsTheScreensShowIt) {
