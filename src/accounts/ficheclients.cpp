@@ -3,12 +3,14 @@
 #include "barreseparatrice.h"
 #include "controlesfiche.h"
 #include "conversion.h"
+#include "intro.h"
 #include "ongletsfiche.h"
 #include "parametreini.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -54,6 +56,10 @@ void ficheclients::creerMenus() {
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
     m_controles.menus_aide_50->setObjectName(QStringLiteral("menus_aide(50)"));
+    connect(m_controles.menus_outils_20, &QAction::triggered, this,
+            [this] { intro::miseAJour(m_contexte, this); });
+    connect(m_controles.menus_aide_50, &QAction::triggered, this,
+            [this] { intro::ouvrir(m_contexte, this); });
 }
 
 void ficheclients::creerPanneauClients(QWidget* centre) {
