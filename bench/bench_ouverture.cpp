@@ -137,7 +137,7 @@ void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
 bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
     static const QString texte =
         libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
-                     ligne2Vente(1, QStringLiteral("25,9 €ht | kg | 1 | 5,5")));
+                     ligne2Vente(1, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
     requete.bindValue(0, clientCaisse);
     requete.bindValue(1, texteDateBase(contexte.DateTicket));
     requete.bindValue(2, -25.9);

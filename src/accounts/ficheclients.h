@@ -33,7 +33,8 @@ public:
 
 protected:
     ContexteApplication& contexte() { return m_contexte; }
-    // The window's Resize: the panes are laid out again whenever the client area changes.
+    // The window's Resize: once the splitter holds the panes, they are laid out again
+    // whenever the client area changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -41,10 +42,10 @@ private:
     void creerMenus();
     void creerPanneauClients(QWidget* centre);
     void creerPanneauInfos(QWidget* centre);
-    void miseEnPage();
+    void attacherBarre();
+    void BarreSeparatrice1Changed();
 
     ContexteApplication& m_contexte;
     ResultatDemarrage m_demarrage;
     ControlesFicheClients m_controles;
-    int m_largeurGauche = 0; // pixels
 };
