@@ -161,8 +161,12 @@ QString copierPages(const QSqlDatabase& base, const QString& source, const QStri
 // log could not be emptied or filled again before the transaction began.
 bool copierFichierFige(QSqlDatabase& base, const QString& source, const QString& temporaire) {
     QSqlQuery requete(base);
-    if (!requete.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !requete.next() ||
-        requete.value(0).toInt() != 0)
+    // Another program's write under way is not waited for: the engine's backup takes over.
+    requete.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    const bool vide = requete.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) &&
+                      requete.next() && requete.value(0).toInt() == 0;
+    requete.exec(QStringLiteral("PRAGMA busy_timeout=3000"));
+    if (!vide)
         return false;
     if (!base.transaction())
         return false;
