@@ -238,10 +238,11 @@ void enregistrerPression(const QString& copie, int lignesParTicket) {
 int main(int argc, char** argv) {
     const std::vector<Objectif> objectifs{
         objectifCompteur("une pression de produit / une insertion brute, médianes",
-                         nomPression(lignesTicketCourant), "rapport", 1.5, "x"),
+                         nomPression(lignesTicketCourant), "rapport", 1.5, "x",
+                         "mediane_insertion_ms"),
         objectifCompteur("une pression de produit sur un ticket de 300 lignes / une insertion "
                          "brute, 99es centiles",
-                         nomPression(lignesTicketLong), "rapport_p99", 2, "x"),
+                         nomPression(lignesTicketLong), "rapport_p99", 2, "x", "p99_insertion_ms"),
         objectifCompteur("changer de famille (60 produits), médiane",
                          "ChangementFamille/produits:60", "mediane_ms", 10, "ms"),
     };

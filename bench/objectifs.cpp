@@ -1,5 +1,7 @@
 #include "objectifs.h"
 
+#include "figures.h"
+
 #include <cstdio>
 #include <unistd.h>
 #include <utility>
@@ -27,6 +29,12 @@ private:
 void afficher(const Objectif& objectif, const Resultats& resultats) {
     const std::optional<double> figure = objectif.figure(resultats);
     const char* etat = !figure ? "absent" : *figure <= objectif.plafond ? "tenu  " : "MANQUÉ";
+    const std::optional<double> plancher =
+        objectif.plancher ? objectif.plancher(resultats) : std::nullopt;
+    noterFigure({objectif.libelle, figure, objectif.unite, plancher, "ms", objectif.plafond,
+                 !figure                       ? "absent"
+                 : *figure <= objectif.plafond ? "tenu"
+                                               : "MANQUÉ"});
     if (figure)
         std::printf("  %s %9.3f %-2s  objectif <= %g %-2s  %s\n", etat, *figure,
                     objectif.unite.c_str(), objectif.plafond, objectif.unite.c_str(),
@@ -65,12 +73,16 @@ std::optional<double> Resultats::millisecondes(const std::string& banc) const {
 }
 
 Objectif objectifCompteur(std::string libelle, std::string banc, std::string compteur,
-                          double plafond, std::string unite) {
-    return {std::move(libelle),
-            [banc = std::move(banc), compteur = std::move(compteur)](const Resultats& r) {
-                return r.compteur(banc, compteur);
-            },
-            plafond, std::move(unite)};
+                          double plafond, std::string unite, std::string compteurPlancher) {
+    Objectif objectif{std::move(libelle),
+                      [banc, compteur = std::move(compteur)](const Resultats& r) {
+                          return r.compteur(banc, compteur);
+                      },
+                      plafond, std::move(unite)};
+    if (!compteurPlancher.empty())
+        objectif.plancher = [banc, compteurPlancher = std::move(compteurPlancher)](
+                                const Resultats& r) { return r.compteur(banc, compteurPlancher); };
+    return objectif;
 }
 
 Objectif objectifTemps(std::string libelle, std::string banc, double plafond) {
@@ -82,15 +94,14 @@ Objectif objectifTemps(std::string libelle, std::string banc, double plafond) {
 Objectif objectifRapport(std::string libelle, std::string banc, std::string reference,
                          double plafond) {
     return {std::move(libelle),
-            [banc = std::move(banc),
-             reference = std::move(reference)](const Resultats& r) -> std::optional<double> {
+            [banc = std::move(banc), reference](const Resultats& r) -> std::optional<double> {
                 const auto mesure = r.millisecondes(banc);
                 const auto base = r.millisecondes(reference);
                 if (!mesure || !base || *base <= 0)
                     return std::nullopt;
                 return *mesure / *base;
             },
-            plafond, "x"};
+            plafond, "x", [reference](const Resultats& r) { return r.millisecondes(reference); }};
 }
 
 void executerAvecObjectifs(const std::vector<Objectif>& objectifs) {
