@@ -39,17 +39,27 @@ test: deps
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+FIGURES := build/bench/figures
+BANCS := plixor_bench_demarrage plixor_bench plixor_bench_comptes plixor_bench_clients \
+    plixor_bench_caisse plixor_bench_impression plixor_bench_facturer plixor_bench_journee \
+    plixor_bench_ouverture
+
+# Every program's figures and peak memory go to $(FIGURES), from which the performance
+# document is written at the end.
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF -DPLIXOR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	cd build/bench/bench && for programme in plixor_bench plixor_bench_comptes \
-	    plixor_bench_clients plixor_bench_caisse plixor_bench_impression \
-	    plixor_bench_facturer plixor_bench_journee plixor_bench_ouverture; do \
-	    QT_QPA_PLATFORM=offscreen ./$$programme || exit 1; \
+	rm -rf $(FIGURES) && mkdir -p $(FIGURES)
+	python3 scripts/document-performance debut $(FIGURES)
+	cd build/bench/bench && for programme in $(BANCS); do \
+	    PLIXOR_BENCH_FIGURES=../figures/$$programme.tsv QT_QPA_PLATFORM=offscreen \
+	    /usr/bin/time -f %M -o ../figures/$$programme.mem ./$$programme || exit 1; \
 	done
 	@# Opening the till again on a real 1920 x 1080 display, whose picture is copied.
-	cd build/bench/bench && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
-	    ./plixor_bench_ouverture
+	cd build/bench/bench && PLIXOR_BENCH_FIGURES=../figures/plixor_bench_ouverture_x.tsv \
+	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+	    /usr/bin/time -f %M -o ../figures/plixor_bench_ouverture_x.mem ./plixor_bench_ouverture
+	python3 scripts/document-performance document $(FIGURES) docs/performance.md
 
 clean:
 	rm -rf build

@@ -16,12 +16,25 @@ int echec(const char* programme, const QString& erreur) {
     return 1;
 }
 
+QtMessageHandler gestionnaireQt = nullptr;
+
+// The offscreen platform says at every window shown that it cannot raise it or pass on
+// its size hints: no news for a benchmark, and it would bury the figures.
+void taireNotesPlateforme(QtMsgType type, const QMessageLogContext& contexte,
+                          const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    gestionnaireQt(type, contexte, message);
+}
+
 } // namespace
 
 int executerBancFenetres(int argc, char** argv, const char* programme,
+                         const std::vector<Objectif>& objectifs,
                          const std::function<QString(const QString& copie)>& preparer) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    gestionnaireQt = qInstallMessageHandler(taireNotesPlateforme);
     const QTemporaryDir reglages;
     if (!reglages.isValid())
         return echec(programme, QStringLiteral("dossier temporaire impossible à créer"));
@@ -38,7 +51,7 @@ int executerBancFenetres(int argc, char** argv, const char* programme,
     erreur = copie.erreur().isEmpty() ? preparer(copie.chemin()) : copie.erreur();
     if (!erreur.isEmpty())
         return echec(programme, erreur);
-    benchmark::RunSpecifiedBenchmarks();
+    executerAvecObjectifs(objectifs);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,11 +2,14 @@
 // database (PLIXOR_BENCH_LINES lines, one million by default).
 // - A product press, from the click to the durable row with the tape and the total
 //   updated, timed alternately with one bare durable insert of a sale line (the floor:
-//   one fsync). Target: rapport, the ratio of their medians, at most 1.5.
+//   one fsync), on tickets of 15 lines. Target: rapport, the ratio of their medians, at
+//   most 1.5.
+// - The same on a long ticket of 300 lines. Target: rapport_p99, the 99th percentile of
+//   the press against that of the bare insert, at most 2: no press waits for the tape.
 // - Changing family, back and forth between two families of 60 products. Target: a
 //   median under 10 ms.
-// The mediane_* counters are medians of single calls; mediane_affichage_ms is the part of
-// the press spent painting the updated tape and display.
+// The mediane_* and p99_* counters are over single calls; mediane_affichage_ms is the part
+// of the press spent painting the updated tape and display.
 
 #include "bancfenetres.h"
 #include "bar.h"
@@ -18,6 +21,7 @@
 #include "ecrituresbase.h"
 #include "operations.h"
 #include "shopdatabase.h"
+#include "ticketdecaisse.h"
 #include "vente.h"
 
 #include <QApplication>
@@ -33,7 +37,8 @@
 namespace {
 
 constexpr int produitsParFamille = 60;
-constexpr int pressionsParTicket = 15;
+constexpr int lignesTicketCourant = 15;
+constexpr int lignesTicketLong = 300;
 constexpr int clientCaisse = 42;
 
 QStringList famillesDuBanc() {
@@ -116,17 +121,30 @@ bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
     return requete.exec();
 }
 
-// A new ticket, and the keyboard focus on the product pressed, where a click leaves it.
-void nouveauTicket(ContexteApplication& contexte, BAR& caisse) {
+// While the hand moves to the next product, the tape's follow timer (every 100 ms) brings
+// the new lines into view, which paints them, and the event loop then does what that
+// painting left for later: the tape packs its old tiles. This loop never pauses, so no
+// timer would fire: the tape is ticked by hand and the loop given two turns.
+void pauseEntrePressions(TicketDeCaisse& ruban) {
+    ruban.repositionnementTick();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// A new ticket, and the keyboard focus on the product pressed, where a click leaves it;
+// the till's repainting over the screen done before the first press, as it is by the time
+// a hand reaches the keys.
+void nouveauTicket(ContexteApplication& contexte, BAR& caisse, TicketDeCaisse& ruban) {
     contexte.LignesAjoutees.clear();
     caisse.OuvrirCaisse();
     caisse.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)"))->setFocus();
     QApplication::processEvents();
+    pauseEntrePressions(ruban);
 }
 
-// The benchmark's own time is the press alone; a new ticket every fifteen presses, out
-// of the timing, keeps the tape at a ticket's usual length.
-void pressionProduit(benchmark::State& etat, const QString& chemin) {
+// The benchmark's own time is the press alone; a new ticket every `lignesParTicket`
+// presses, out of the timing, keeps the tape at that length.
+void pressionProduit(benchmark::State& etat, const QString& chemin, int lignesParTicket) {
     ContexteApplication contexte;
     const auto caisse = caisseOuverte(etat, contexte, chemin);
     if (!caisse)
@@ -135,13 +153,14 @@ void pressionProduit(benchmark::State& etat, const QString& chemin) {
     insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
                                      "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
     const qint64 premiere = derniereLigne(contexte.BaseDonnees);
+    auto* ruban = caisse->findChild<TicketDeCaisse*>(QStringLiteral("Ticket"));
     Chronometre pression;
     Chronometre affichage; // the painting part of the press
     Chronometre brute;
     qint64 pressions = 0;
     for (auto _ : etat) {
-        if (pressions++ % pressionsParTicket == 0)
-            nouveauTicket(contexte, *caisse);
+        if (pressions++ % lignesParTicket == 0)
+            nouveauTicket(contexte, *caisse, *ruban);
         pression.demarrer();
         caisse->ConsommationClick(0);
         affichage.demarrer();
@@ -154,6 +173,7 @@ void pressionProduit(benchmark::State& etat, const QString& chemin) {
             break;
         }
         brute.arreter();
+        pauseEntrePressions(*ruban);
     }
     if (!etat.error_occurred() && derniereLigne(contexte.BaseDonnees) - premiere != 2 * pressions)
         etat.SkipWithError("une pression n'a pas gardé sa ligne");
@@ -161,6 +181,10 @@ void pressionProduit(benchmark::State& etat, const QString& chemin) {
     etat.counters["mediane_affichage_ms"] = affichage.medianeMillisecondes();
     etat.counters["mediane_insertion_ms"] = brute.medianeMillisecondes();
     etat.counters["rapport"] = pression.medianeMillisecondes() / brute.medianeMillisecondes();
+    etat.counters["p99_pression_ms"] = pression.centileMillisecondes(0.99);
+    etat.counters["p99_insertion_ms"] = brute.centileMillisecondes(0.99);
+    etat.counters["rapport_p99"] =
+        pression.centileMillisecondes(0.99) / brute.centileMillisecondes(0.99);
 }
 
 qsizetype produitsMontres(const BAR& caisse) {
@@ -193,24 +217,47 @@ void changementFamille(benchmark::State& etat, const QString& chemin) {
     etat.counters["mediane_ms"] = chronometre.medianeMillisecondes();
 }
 
+std::string nomPression(int lignesParTicket) {
+    const std::string nom = "PressionProduit/lignes:" + std::to_string(lignesDuBanc());
+    return lignesParTicket == lignesTicketCourant
+               ? nom
+               : nom + "/ticket_long:" + std::to_string(lignesParTicket);
+}
+
+void enregistrerPression(const QString& copie, int lignesParTicket) {
+    benchmark::RegisterBenchmark(nomPression(lignesParTicket).c_str(), pressionProduit, copie,
+                                 lignesParTicket)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    return executerBancFenetres(argc, argv, "plixor_bench_caisse", [](const QString& copie) {
-        const QString erreur = ajouterFamilles(copie);
-        if (!erreur.isEmpty())
-            return erreur;
-        const std::string taille = "/lignes:" + std::to_string(lignesDuBanc());
-        benchmark::RegisterBenchmark(("PressionProduit" + taille).c_str(), pressionProduit, copie)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        return QString();
-    });
+    const std::vector<Objectif> objectifs{
+        objectifCompteur("une pression de produit / une insertion brute, médianes",
+                         nomPression(lignesTicketCourant), "rapport", 1.5, "x",
+                         "mediane_insertion_ms"),
+        objectifCompteur("une pression de produit sur un ticket de 300 lignes / une insertion "
+                         "brute, 99es centiles",
+                         nomPression(lignesTicketLong), "rapport_p99", 2, "x", "p99_insertion_ms"),
+        objectifCompteur("changer de famille (60 produits), médiane",
+                         "ChangementFamille/produits:60", "mediane_ms", 10, "ms"),
+    };
+    return executerBancFenetres(
+        argc, argv, "plixor_bench_caisse", objectifs, [](const QString& copie) {
+            const QString erreur = ajouterFamilles(copie);
+            if (!erreur.isEmpty())
+                return erreur;
+            enregistrerPression(copie, lignesTicketCourant);
+            enregistrerPression(copie, lignesTicketLong);
+            benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+            return QString();
+        });
 }

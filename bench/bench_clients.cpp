@@ -1,7 +1,7 @@
 // plixor_bench_clients: a shop of ten thousand clients on the real client-account window,
 // opened by its start-up and shown offscreen: rebuilding the client list sorted by number and by
 // name, and choosing a client (the record and the account lists rebuilt). The target is one
-// frame, 16.7 ms: compare the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
+// frame, 16.7 ms, for the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
 // sets the size of the generated database the clients come from.
 
 #include "bancfenetres.h"
@@ -144,15 +144,26 @@ void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&
 } // namespace
 
 int main(int argc, char** argv) {
-    return executerBancFenetres(argc, argv, "plixor_bench_clients", [](const QString& copie) {
-        const QString erreur = completerClients(copie);
-        if (!erreur.isEmpty())
-            return erreur;
-        const QString parNumero = QStringLiteral("Tri par numéro");
-        const QString parNom = QStringLiteral("Tri par nom");
-        enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie, parNumero);
-        enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie, parNom);
-        enregistrer("SelectionClient/tri_par_numero", selectionClient, copie, parNumero);
-        return QString();
-    });
+    // One frame at 60 images a second.
+    constexpr double image = 16.7;
+    const std::vector<Objectif> objectifs{
+        objectifCompteur("reconstruire la liste de 10 000 clients triés par numéro, médiane",
+                         "ListeClients/tri_par_numero", "mediane_ms", image, "ms"),
+        objectifCompteur("reconstruire la liste de 10 000 clients triés par nom, médiane",
+                         "ListeClients/tri_par_nom", "mediane_ms", image, "ms"),
+        objectifCompteur("choisir un client parmi 10 000, médiane",
+                         "SelectionClient/tri_par_numero", "mediane_ms", image, "ms"),
+    };
+    return executerBancFenetres(
+        argc, argv, "plixor_bench_clients", objectifs, [](const QString& copie) {
+            const QString erreur = completerClients(copie);
+            if (!erreur.isEmpty())
+                return erreur;
+            const QString parNumero = QStringLiteral("Tri par numéro");
+            const QString parNom = QStringLiteral("Tri par nom");
+            enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie, parNumero);
+            enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie, parNom);
+            enregistrer("SelectionClient/tri_par_numero", selectionClient, copie, parNumero);
+            return QString();
+        });
 }

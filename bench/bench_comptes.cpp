@@ -202,12 +202,18 @@ void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&
 } // namespace
 
 int main(int argc, char** argv) {
-    return executerBancFenetres(argc, argv, "plixor_bench_comptes", [](const QString& copie) {
-        const GrandCompte compte = ajouterGrandCompte(copie);
-        if (!compte.erreur.isEmpty())
-            return compte.erreur;
-        enregistrer("SelectionClient/requetes_nues", requetesNues, copie, compte.numero);
-        enregistrer("SelectionClient/fenetre", selectionClient, copie, compte.numero);
-        return QString();
-    });
+    const std::vector<Objectif> objectifs{
+        objectifRapport("choisir le client au grand compte / les mêmes requêtes nues",
+                        "SelectionClient/fenetre", "SelectionClient/requetes_nues", 2),
+        objectifTemps("choisir le client au grand compte", "SelectionClient/fenetre", 100),
+    };
+    return executerBancFenetres(
+        argc, argv, "plixor_bench_comptes", objectifs, [](const QString& copie) {
+            const GrandCompte compte = ajouterGrandCompte(copie);
+            if (!compte.erreur.isEmpty())
+                return compte.erreur;
+            enregistrer("SelectionClient/requetes_nues", requetesNues, copie, compte.numero);
+            enregistrer("SelectionClient/fenetre", selectionClient, copie, compte.numero);
+            return QString();
+        });
 }

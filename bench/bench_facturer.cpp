@@ -114,7 +114,7 @@ void annoncer(const Chronos& chronos) {
     annoncerRepere("  insertion durable nue (médiane)", insertion, "ms");
     annoncerRepere("  lectures de FACTURER nues (médiane)", lectures, "ms");
     annoncerObjectif("FACTURER, 50 tickets, contre 3 × (insertion + lectures nues)", facturer,
-                     facteurCible * (insertion + lectures), "ms");
+                     facteurCible * (insertion + lectures), "ms", insertion + lectures);
 }
 
 // Each round times a bare insert, the bare reads of a new set of tickets, then the

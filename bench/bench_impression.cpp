@@ -134,23 +134,30 @@ void autrePage(benchmark::State& etat) {
 int main(int argc, char** argv) {
     Banc donnees;
     banc = &donnees;
-    return executerBancFenetres(argc, argv, "plixor_bench_impression", [](const QString& copie) {
-        banc->chemin = copie;
-        QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
-            base.transaction();
-            const QString ecrit = ecrireFacture(base, banc->client);
-            return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
+    const std::vector<Objectif> objectifs{
+        objectifTemps("composer les 20 pages de l'aperçu d'une facture de 500 lignes, médiane",
+                      "apercu_toutes_les_pages_500_lignes", 100),
+        objectifTemps("écrire le PDF d'une facture de 500 lignes, médiane", "pdf_500_lignes", 500),
+        objectifTemps("montrer une autre page de l'aperçu, médiane", "apercu_autre_page", 16),
+    };
+    return executerBancFenetres(
+        argc, argv, "plixor_bench_impression", objectifs, [](const QString& copie) {
+            banc->chemin = copie;
+            QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
+                base.transaction();
+                const QString ecrit = ecrireFacture(base, banc->client);
+                return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
+            });
+            if (erreur.isEmpty())
+                erreur = letterhead(banc->programme.path());
+            for (const auto& [nom, fonction] :
+                 {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
+                  {"pdf_500_lignes", &ecrirePdf},
+                  {"apercu_autre_page", &autrePage}})
+                benchmark::RegisterBenchmark(nom, fonction)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true);
+            return erreur;
         });
-        if (erreur.isEmpty())
-            erreur = letterhead(banc->programme.path());
-        for (const auto& [nom, fonction] :
-             {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
-              {"pdf_500_lignes", &ecrirePdf},
-              {"apercu_autre_page", &autrePage}})
-            benchmark::RegisterBenchmark(nom, fonction)
-                ->Unit(benchmark::kMillisecond)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-        return erreur;
-    });
 }

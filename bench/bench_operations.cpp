@@ -107,9 +107,12 @@ void enregistrer(const std::string& nom, void (*banc)(benchmark::State&, const Q
 
 } // namespace
 
-void enregistrerBancsOperations(const QString& reference, qint64 lignes) {
+std::vector<Objectif> enregistrerBancsOperations(const QString& reference, qint64 lignes) {
     const std::string taille = "/lignes:" + std::to_string(lignes);
     enregistrer("InsertionBrute/base_vide", insertionBrute, QString());
     enregistrer("InsertionBrute" + taille, insertionBrute, reference);
     enregistrer("AjouterOperation" + taille, ajouterOperation, reference);
+    return {objectifRapport("AjouterOperation / insertion brute, sur " + std::to_string(lignes) +
+                                " lignes",
+                            "AjouterOperation" + taille, "InsertionBrute" + taille, 1.5)};
 }

@@ -88,11 +88,6 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
     return std::make_unique<BAR>(contexte);
 }
 
-void afficherVerdict(const char* quoi, double mesure, double cible, const char* unite) {
-    std::printf("%-40s %8.2f %-3s  cible %6.2f %-3s  %s\n", quoi, mesure, unite, cible, unite,
-                mesure <= cible ? "tenue" : "MANQUÉE");
-}
-
 void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
     ContexteApplication contexte;
     QElapsedTimer creation;
@@ -128,16 +123,13 @@ void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
     etat.counters["cible_ms"] = cibleOuvertureMs;
     etat.counters["premiere_ms"] = premiere;
     etat.counters["creation_ms"] = creationMs;
-    afficherVerdict("ouverture de la caisse, médiane", chronometre.medianeMillisecondes(),
-                    cibleOuvertureMs, "ms");
-    afficherVerdict("ouverture de la caisse, pire", pire, cibleOuvertureMs, "ms");
 }
 
 // The row a press stores, through one prepared statement and nothing else.
 bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
     static const QString texte =
         libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
-                     ligne2Vente(1, QStringLiteral("25,9 €ht | kg | 1 | 5,5")));
+                     ligne2Vente(1, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
     requete.bindValue(0, clientCaisse);
     requete.bindValue(1, texteDateBase(contexte.DateTicket));
     requete.bindValue(2, -25.9);
@@ -195,7 +187,6 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
     etat.counters["mediane_insertion_ms"] = brute.medianeMillisecondes();
     etat.counters["rapport"] = rapport;
     etat.counters["cible_rapport"] = ciblePressionRapport;
-    afficherVerdict("première pression / insertion seule", rapport, ciblePressionRapport, "x");
 }
 
 // The offscreen platform says at every showing that it cannot raise a window; a hundred
@@ -234,15 +225,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     messagesPrecedents = qInstallMessageHandler(filtrerMessages);
-    return executerBancFenetres(argc, argv, "plixor_bench_ouverture", [](const QString& copie) {
-        benchmark::RegisterBenchmark("OuvertureCaisse", ouvertureCaisse, copie)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(ouvertures);
-        benchmark::RegisterBenchmark("PremierePression", premierePression, copie)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(ouvertures);
-        return QString();
-    });
+    const bool ecranReel = QByteArray(qgetenv("QT_QPA_PLATFORM")).startsWith("xcb");
+    const std::string ecran = ecranReel ? ", écran X 1920 x 1080" : ", hors écran";
+    const std::vector<Objectif> objectifs{
+        objectifCompteur("ouvrir la caisse, médiane" + ecran, "OuvertureCaisse", "mediane_ms",
+                         cibleOuvertureMs, "ms"),
+        objectifCompteur("ouvrir la caisse, pire de 100" + ecran, "OuvertureCaisse", "pire_ms",
+                         cibleOuvertureMs, "ms"),
+        objectifCompteur(
+            "première pression après l'ouverture / une insertion brute, médianes" + ecran,
+            "PremierePression", "rapport", ciblePressionRapport, "x", "mediane_insertion_ms"),
+    };
+    return executerBancFenetres(
+        argc, argv, "plixor_bench_ouverture", objectifs, [](const QString& copie) {
+            benchmark::RegisterBenchmark("OuvertureCaisse", ouvertureCaisse, copie)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(ouvertures);
+            benchmark::RegisterBenchmark("PremierePression", premierePression, copie)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(ouvertures);
+            return QString();
+        });
 }

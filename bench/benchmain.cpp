@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
                      qPrintable(erreur));
         return 1;
     }
-    enregistrerBancsOperations(reference, lignes);
-    benchmark::RunSpecifiedBenchmarks();
+    executerAvecObjectifs(enregistrerBancsOperations(reference, lignes));
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,9 @@ public:
     // The call's time in seconds, also kept for the median.
     double arreter();
     double medianeMillisecondes() const;
+    // The time that `part` of the calls do not exceed (0.99: the 99th percentile), by the
+    // nearest rank.
+    double centileMillisecondes(double part) const;
 
 private:
     std::chrono::steady_clock::time_point m_debut;

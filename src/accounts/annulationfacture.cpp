@@ -18,17 +18,6 @@ struct LigneFacturee {
     QString libelle;
 };
 
-// Only blanks are taken off, as the amount's own text may hold other spacing.
-QString sansBlancsAutour(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 QString echecAnnulation(const QString& raison) {
     return QStringLiteral("La facture n'a pas été annulée : ") + raison;
 }
@@ -70,7 +59,7 @@ QString texteAnnulation(const QString& libelle) {
     const QString ligne1 = ChampN(libelle, finDeLigne, 1);
     const QString ligne2 = ChampN(libelle, finDeLigne, 2);
     const QString avantEgal = ChampN(ligne2, QStringLiteral("="), 1);
-    const QString montant = sansBlancsAutour(ChampN(ligne2, QStringLiteral("="), 2));
+    const QString montant = SansBlancs(ChampN(ligne2, QStringLiteral("="), 2));
     return QStringLiteral("ANNULATION ") + ligne1 + finDeLigne + QLatin1Char('-') + avantEgal +
            QStringLiteral(" = ") + QStringLiteral(" -") + montant;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class BarreSeparatrice;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -24,7 +25,7 @@ struct ControlesFicheClients {
     QComboBox* trier = nullptr;
     xpcmdbutton* AjouterClient = nullptr;
     QListView* Listclient = nullptr;
-    QFrame* BarreSeparatrice1 = nullptr;
+    BarreSeparatrice* BarreSeparatrice1 = nullptr;
     QFrame* fondinfos = nullptr;
     QTabWidget* SSTab1 = nullptr;
 

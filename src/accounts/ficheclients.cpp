@@ -1,7 +1,9 @@
 #include "ficheclients.h"
 
+#include "barreseparatrice.h"
 #include "controlesfiche.h"
 #include "conversion.h"
+#include "intro.h"
 #include "ongletsfiche.h"
 #include "parametreini.h"
 #include "saveposition.h"
@@ -9,6 +11,7 @@
 #include "twips.h"
 #include "xpcmdbutton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -41,7 +44,6 @@ ficheclients::ficheclients(ContexteApplication& contexte, QWidget* parent)
     m_controles.MiseAJour = new QTimer(this);
     m_controles.MiseAJour->setObjectName(QStringLiteral("MiseAJour"));
     m_controles.MiseAJour->setInterval(1000);
-    m_largeurGauche = pixels(positionBarreDessin);
     resize(pixels(14145), pixels(7845));
 }
 
@@ -55,6 +57,10 @@ void ficheclients::creerMenus() {
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
     m_controles.menus_aide_50->setObjectName(QStringLiteral("menus_aide(50)"));
+    connect(m_controles.menus_outils_20, &QAction::triggered, this,
+            [this] { intro::miseAJour(m_contexte, this); });
+    connect(m_controles.menus_aide_50, &QAction::triggered, this,
+            [this] { intro::ouvrir(m_contexte, this); });
 }
 
 void ficheclients::creerPanneauClients(QWidget* centre) {
@@ -76,13 +82,12 @@ void ficheclients::creerPanneauClients(QWidget* centre) {
     c.Listclient->setEditTriggers(QAbstractItemView::NoEditTriggers);
     c.Listclient->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
 
-    c.BarreSeparatrice1 = cadreNomme(centre, "BarreSeparatrice1");
-    c.BarreSeparatrice1->setFrameShape(QFrame::NoFrame);
-    c.BarreSeparatrice1->setAutoFillBackground(true);
-    c.BarreSeparatrice1->setPalette(QPalette(QColor(128, 128, 128)));
-    c.BarreSeparatrice1->setCursor(Qt::SizeHorCursor);
-    c.BarreSeparatrice1->setGeometry(pixels(positionBarreDessin), pixels(120), pixels(50),
+    c.BarreSeparatrice1 = new BarreSeparatrice(centre);
+    c.BarreSeparatrice1->setObjectName(QStringLiteral("BarreSeparatrice1"));
+    c.BarreSeparatrice1->setGeometry(pixels(positionBarreDessin), pixels(120), pixels(105),
                                      pixels(2775));
+    connect(c.BarreSeparatrice1, &BarreSeparatrice::Changed, this,
+            &ficheclients::BarreSeparatrice1Changed);
 }
 
 void ficheclients::creerPanneauInfos(QWidget* centre) {
@@ -104,14 +109,7 @@ void ficheclients::Load() {
     for (const QString& message : m_demarrage.messages())
         QMessageBox::warning(this, QString(), message, QMessageBox::Ok);
     m_controles.Ticketcaisse->init();
-
-    const QString position =
-        m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
-                             TexteNombreParametre(positionBarreDessin), Lire);
-    const double lue = LireNombre(position);
-    // A position the window cannot show (a damaged setting) falls back to the design.
-    m_largeurGauche = pixels(lue >= 900 && lue <= 1e6 ? lue : positionBarreDessin);
-    miseEnPage();
+    attacherBarre();
 
     QComboBox* trier = m_controles.trier;
     trier->addItem(QStringLiteral("Tri par nom"));
@@ -126,32 +124,38 @@ void ficheclients::RafraichirListeClients(int) {}
 
 void ficheclients::miseajourlisteticket() {}
 
+// The split is where the user left it at the last run, or at the bar's designed place. A
+// damaged setting counts as 0: the client pane is then closed, the bar at the left edge
+// ready to be dragged open again.
+void ficheclients::attacherBarre() {
+    ControlesFicheClients& c = m_controles;
+    const QString position =
+        m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
+                             TexteNombreParametre(positionBarreDessin), Lire);
+    c.BarreSeparatrice1->Controle_GAUCHEDROITE(c.fondclients, c.fondinfos,
+                                               BarreSeparatrice::positionDepuisTexte(position),
+                                               centralWidget());
+}
+
 bool ficheclients::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
-        miseEnPage();
+    if (watched == centralWidget() && event->type() == QEvent::Resize &&
+        m_controles.BarreSeparatrice1->attachee()) {
+        m_controles.BarreSeparatrice1->REFRESHING();
+        BarreSeparatrice1Changed();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The left pane ends at the splitter, the bar follows one pixel after it and the right
-// pane six pixels after the bar, both panes taking the full height; the list and the
-// tab container then fill their panes and the position is remembered.
-void ficheclients::miseEnPage() {
+// The list and the tab container fill their panes, and the split is remembered.
+void ficheclients::BarreSeparatrice1Changed() {
     const ControlesFicheClients& c = m_controles;
-    const QWidget* centre = centralWidget();
-    const int hauteur = centre->height();
-    const int gauche = std::min(m_largeurGauche, std::max(0, centre->width() - 20));
-    c.fondclients->setGeometry(0, 0, gauche, hauteur);
-    c.BarreSeparatrice1->setGeometry(gauche + 1, 0, pixels(50), hauteur);
-    c.fondinfos->setGeometry(gauche + 7, 0, std::max(0, centre->width() - gauche - 7), hauteur);
-
-    c.Listclient->resize(std::max(0, c.fondclients->width() - 2 * c.Listclient->x()),
+    c.Listclient->resize(std::max(0, c.fondclients->contentsRect().width() - 2 * c.Listclient->x()),
                          std::max(0, c.fondclients->height() - c.Listclient->y()));
-    c.SSTab1->resize(std::max(0, c.fondinfos->width() - 2 * c.SSTab1->x()),
-                     std::max(0, c.fondinfos->height() - 2 * c.SSTab1->y()));
-    const int positionReelle = twips(c.fondclients->x() + c.fondclients->width());
     if (!m_contexte.FichierParametres.isEmpty())
         m_contexte.parametre(QStringLiteral("barres"), QStringLiteral("clients"),
-                             TexteNombreParametre(positionReelle), Ecrire);
+                             TexteNombreParametre(c.BarreSeparatrice1->PositionReelle()), Ecrire);
+    c.SSTab1->resize(std::max(0, c.fondinfos->contentsRect().width() - 2 * c.SSTab1->x()),
+                     std::max(0, c.fondinfos->contentsRect().height() - 2 * c.SSTab1->y()));
 }
 
 void ficheclients::closeEvent(QCloseEvent* event) {

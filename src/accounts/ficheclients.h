@@ -9,7 +9,8 @@
 // The client-account screen, and the program's main window: its creation is the
 // program's start-up. This class is the window as designed (panes, tabs, menus, every
 // named control) and the start-up sequence; the client list, tickets, invoices and
-// payments behaviour is added by the accounts screens through the two operations below.
+// payments behaviour is added by ComptesClients (comptesclients.h) through the two
+// operations below and the window's typed controls.
 class ficheclients : public QMainWindow {
     Q_OBJECT
 
@@ -32,7 +33,8 @@ public:
 
 protected:
     ContexteApplication& contexte() { return m_contexte; }
-    // The window's Resize: the panes are laid out again whenever the client area changes.
+    // The window's Resize: once the splitter holds the panes, they are laid out again
+    // whenever the client area changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,10 +42,10 @@ private:
     void creerMenus();
     void creerPanneauClients(QWidget* centre);
     void creerPanneauInfos(QWidget* centre);
-    void miseEnPage();
+    void attacherBarre();
+    void BarreSeparatrice1Changed();
 
     ContexteApplication& m_contexte;
     ResultatDemarrage m_demarrage;
     ControlesFicheClients m_controles;
-    int m_largeurGauche = 0; // pixels
 };

@@ -20,10 +20,11 @@ QWidget* ongletToutesLesFactures(QWidget* parent, ControlesFicheClients& c) {
     c.factureenattente = liste(page, "factureenattente");
     c.factureenattente->setSortingEnabled(true);
     grille->addWidget(c.factureenattente, 0, 0, 1, 2);
-    c.reimprimer = bouton(page, "reimprimer", QStringLiteral("Réimprimer Facture"));
-    grille->addWidget(c.reimprimer, 1, 0);
-    c.annulerfacture = bouton(page, "annulerfacture", QStringLiteral("Annuler la facture"));
-    grille->addWidget(c.annulerfacture, 1, 1);
+    grille->addWidget(
+        c.reimprimer = bouton(page, "reimprimer", QStringLiteral("Réimprimer Facture")), 1, 0);
+    grille->addWidget(c.annulerfacture =
+                          bouton(page, "annulerfacture", QStringLiteral("Annuler la facture")),
+                      1, 1);
     return page;
 }
 
@@ -33,9 +34,9 @@ QWidget* ongletFacturesPayees(QWidget* parent, ControlesFicheClients& c) {
     c.facturespayees = liste(page, "facturespayees");
     c.facturespayees->setSortingEnabled(true);
     grille->addWidget(c.facturespayees, 0, 0);
-    c.reimprimerfacturepayee =
-        bouton(page, "reimprimerfacturepayee", QStringLiteral("Réimprimer la Facture"));
-    grille->addWidget(c.reimprimerfacturepayee, 1, 0);
+    grille->addWidget(c.reimprimerfacturepayee = bouton(page, "reimprimerfacturepayee",
+                                                        QStringLiteral("Réimprimer la Facture")),
+                      1, 0);
     return page;
 }
 
@@ -50,17 +51,15 @@ QFrame* cadreSaisiePaiement(QWidget* parent, ControlesFicheClients& c) {
     auto* cadre = cadreNomme(parent, "Shape1");
     auto* grille = new QGridLayout(cadre);
     grille->addWidget(etiquette(cadre, "Label11", QStringLiteral("Montant")), 0, 0);
-    c.PAYER_montant = champ(cadre, "PAYER_montant");
-    grille->addWidget(c.PAYER_montant, 1, 0);
+    grille->addWidget(c.PAYER_montant = champ(cadre, "PAYER_montant"), 1, 0);
     grille->addWidget(etiquette(cadre, "Label12", QStringLiteral("Date")), 0, 1);
-    c.PAYER_Date = champ(cadre, "PAYER_Date");
-    grille->addWidget(c.PAYER_Date, 1, 1);
+    grille->addWidget(c.PAYER_Date = champ(cadre, "PAYER_Date"), 1, 1);
     c.PAYER_typepaiement = new QComboBox(cadre);
     c.PAYER_typepaiement->setObjectName(QStringLiteral("PAYER_typepaiement"));
     c.PAYER_typepaiement->setEditable(true);
     grille->addWidget(c.PAYER_typepaiement, 1, 2);
-    c.PAYER_ajouter = bouton(cadre, "PAYER_ajouter", QStringLiteral("Ajouter Paiement"));
-    grille->addWidget(c.PAYER_ajouter, 1, 3);
+    grille->addWidget(
+        c.PAYER_ajouter = bouton(cadre, "PAYER_ajouter", QStringLiteral("Ajouter Paiement")), 1, 3);
     return cadre;
 }
 
@@ -68,37 +67,29 @@ QFrame* cadreDifference(QWidget* parent, ControlesFicheClients& c) {
     auto* cadre = cadreNomme(parent, "Shape2");
     auto* ligne = new QHBoxLayout(cadre);
     ligne->addWidget(etiquette(cadre, "Label18", QStringLiteral("Différences")));
-    c.PAYER_difference = montantRouge(cadre, "PAYER_difference");
-    ligne->addWidget(c.PAYER_difference);
+    ligne->addWidget(c.PAYER_difference = montantRouge(cadre, "PAYER_difference"));
     return cadre;
-}
-
-// The totals under the two lists: labels on row 2, ticked sums in red on row 3.
-void totauxPaiements(QWidget* page, QGridLayout* grille, ControlesFicheClients& c) {
-    grille->addWidget(etiquette(page, "Label13", QStringLiteral("Total factures")), 2, 0);
-    c.PAYER_sommefacture = etiquette(page, "PAYER_sommefacture", QString());
-    grille->addWidget(c.PAYER_sommefacture, 2, 1);
-    grille->addWidget(etiquette(page, "Label14", QStringLiteral("Total paiements")), 2, 2);
-    c.PAYER_sommepaiement = etiquette(page, "PAYER_sommepaiement", QString());
-    grille->addWidget(c.PAYER_sommepaiement, 2, 3);
-    grille->addWidget(etiquette(page, "Label16", QStringLiteral("Sélectionnés")), 3, 0);
-    c.factures_selectionnees = montantRouge(page, "factures_selectionnees");
-    grille->addWidget(c.factures_selectionnees, 3, 1);
-    grille->addWidget(etiquette(page, "Label17", QStringLiteral("Sélectionnés")), 3, 2);
-    c.reglements_selectionnes = montantRouge(page, "reglements_selectionnes");
-    grille->addWidget(c.reglements_selectionnes, 3, 3);
 }
 
 QWidget* ongletPaiements(QWidget* parent, ControlesFicheClients& c) {
     auto* page = new QWidget(parent);
     auto* grille = new QGridLayout(page);
     grille->addWidget(etiquette(page, "Label10", QStringLiteral("Factures")), 0, 0);
-    c.FacturePasPayees = liste(page, "FacturePasPayees");
-    grille->addWidget(c.FacturePasPayees, 1, 0, 1, 2);
+    grille->addWidget(c.FacturePasPayees = liste(page, "FacturePasPayees"), 1, 0, 1, 2);
     grille->addWidget(cadreSaisiePaiement(page, c), 0, 2, 1, 2);
-    c.reglements = liste(page, "reglements");
-    grille->addWidget(c.reglements, 1, 2, 1, 2);
-    totauxPaiements(page, grille, c);
+    grille->addWidget(c.reglements = liste(page, "reglements"), 1, 2, 1, 2);
+    grille->addWidget(etiquette(page, "Label13", QStringLiteral("Total factures")), 2, 0);
+    grille->addWidget(c.PAYER_sommefacture = etiquette(page, "PAYER_sommefacture", QString()), 2,
+                      1);
+    grille->addWidget(etiquette(page, "Label14", QStringLiteral("Total paiements")), 2, 2);
+    grille->addWidget(c.PAYER_sommepaiement = etiquette(page, "PAYER_sommepaiement", QString()), 2,
+                      3);
+    grille->addWidget(etiquette(page, "Label16", QStringLiteral("Sélectionnés")), 3, 0);
+    grille->addWidget(c.factures_selectionnees = montantRouge(page, "factures_selectionnees"), 3,
+                      1);
+    grille->addWidget(etiquette(page, "Label17", QStringLiteral("Sélectionnés")), 3, 2);
+    grille->addWidget(c.reglements_selectionnes = montantRouge(page, "reglements_selectionnes"), 3,
+                      3);
     grille->addWidget(cadreDifference(page, c), 4, 1, 1, 2);
     c.PAYER_valider = bouton(page, "PAYER_valider",
                              QStringLiteral("Valider le paiement avec les factures sélectionnées"));

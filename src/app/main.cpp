@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
     if (signaux.arretRecu())
         return 0;
     fenetre.show();
+    // The till is built as soon as the window is up, so that even its first opening and
+    // first sale are as quick as the next ones.
+    QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.caisse(); });
     return application.exec();
 }

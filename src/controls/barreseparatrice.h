@@ -40,6 +40,7 @@ public:
     // (also while a narrow container shows the pane narrower).
     int PositionReelle() const { return m_positionReelle; }
     bool occupee() const { return m_occupee; }
+    bool attachee() const { return m_gauche && m_droite && m_parent; }
     QColor couleur() const;
 
     // A position read from the settings: the leading-number rule, as a whole number of
@@ -59,7 +60,6 @@ protected:
 
 private:
     void attacher(QWidget* g, QWidget* d, QWidget* control_parent);
-    bool attachee() const { return m_gauche && m_droite && m_parent; }
     void miseEnPage(int largeurGauche);
     void placerBarre(int largeurGauche);
     void glisser(int xGlobal);

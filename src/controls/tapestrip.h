@@ -18,5 +18,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void packLater();
+
     TapeSurface m_surface;
+    bool m_packingDue = false;
 };

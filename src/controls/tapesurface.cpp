@@ -27,7 +27,7 @@ QByteArray pack(const QImage& image) {
 
 void TapeSurface::setWidth(int largeur) {
     if (largeur != m_width)
-        drawPending();
+        drawAndPack();
     m_width = largeur;
 }
 
@@ -41,13 +41,19 @@ void TapeSurface::drawText(QPoint position, const QString& texte, const QFont& p
                            const QColor& couleur) {
     m_pending.push_back(Text{position, texte, police, couleur, m_width, m_height});
     if (m_pending.size() >= MaxPending)
-        drawPending();
+        drawAndPack();
 }
 
 void TapeSurface::drawPending() {
     for (const Text& text : m_pending)
         draw(text);
     m_pending.clear();
+}
+
+// Drawing that no painting asked for (a hidden tape, a change of width) keeps the memory
+// bound at once.
+void TapeSurface::drawAndPack() {
+    drawPending();
     packOldTiles();
 }
 
@@ -113,6 +119,10 @@ QImage& TapeSurface::unpackedTile(int index) {
 
 QImage TapeSurface::tileImage(const Tile& tile) const {
     return tile.image.isNull() ? unpack(tile.width, tile.packed) : tile.image;
+}
+
+bool TapeSurface::hasTilesToPack() const {
+    return m_firstUnpacked + UnpackedTiles < m_tiles.size();
 }
 
 void TapeSurface::packOldTiles() {

@@ -22,6 +22,8 @@ class QRect;
 // A text lands below the part of the strip on show (the tape scrolls it into view
 // afterwards), so it is only noted when given and drawn when the surface is next painted,
 // or once a few texts wait: the till's product press does not pay for the drawing.
+// Packing a tile takes a few milliseconds; painting leaves it to the strip, which packs
+// once the event loop is free again, so no key press pays for that either.
 class TapeSurface {
 public:
     static constexpr int TileHeight = 256;
@@ -46,6 +48,10 @@ public:
 
     // Draws the texts still waiting.
     void drawPending();
+
+    // Whether tiles above the newest few are still plain images, and packs them.
+    bool hasTilesToPack() const;
+    void packOldTiles();
 
     // Paints the part of the surface inside `zone` at the painter's origin.
     void paint(QPainter& painter, const QRect& zone);
@@ -72,10 +78,10 @@ private:
     };
     static constexpr std::size_t MaxPending = 64;
 
+    void drawAndPack();
     void draw(const Text& text);
     QImage& unpackedTile(int index);
     QImage tileImage(const Tile& tile) const;
-    void packOldTiles();
 
     std::vector<Tile> m_tiles;
     std::vector<Text> m_pending;

@@ -30,6 +30,7 @@ public:
     void AjoutTexte(const QString& Texte);
 
     TapeStrip* ruban() const { return m_ruban; }
+    const QFont& policeRuban() const { return m_rubanFont; }
     int pas() const { return m_pas; }
 
 public Q_SLOTS:

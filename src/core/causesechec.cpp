@@ -48,8 +48,12 @@ QString causeSysteme(int erreur) {
 }
 
 QString causeBase(const QSqlDatabase& base, const QSqlError& erreur, const QString& chemin) {
-    const int code = erreur.nativeErrorCode().toInt() & 0xff;
-    const int systeme = erreurSystemeBase(base);
+    return causeMoteur(erreur.nativeErrorCode().toInt(), erreurSystemeBase(base), chemin,
+                       erreur.text());
+}
+
+QString causeMoteur(int codeEtendu, int systeme, const QString& chemin, const QString& texte) {
+    const int code = codeEtendu & 0xff;
     if (systeme != 0 && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL))
         return causeSysteme(systeme);
     switch (code) {
@@ -72,6 +76,6 @@ QString causeBase(const QSqlDatabase& base, const QSqlError& erreur, const QStri
     case SQLITE_AUTH:
         return causeSysteme(EACCES);
     default:
-        return QStringLiteral("Erreur de la base de données (%1).").arg(erreur.text().trimmed());
+        return QStringLiteral("Erreur de la base de données (%1).").arg(texte.trimmed());
     }
 }

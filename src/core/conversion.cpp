@@ -36,6 +36,16 @@ QString ChampN(const QString& texte, const QString& separateur, int n) {
     return complet.mid(debut, fin - debut);
 }
 
+QString SansBlancs(const QString& texte) {
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
 int NombreOccurrences(const QString& texte, const QString& cherche) {
     if (cherche.isEmpty())
         return 0;

@@ -14,6 +14,10 @@ QString Remplacer(const QString& texte, const QString& cherche, const QString& r
 // when there are fewer than n fields, or when n is below 1.
 QString ChampN(const QString& texte, const QString& separateur, int n);
 
+// The text without the blanks at its ends; tabs, line ends and other spacing are kept, as
+// the texts cut from sale lines may hold them.
+QString SansBlancs(const QString& texte);
+
 // Non-overlapping, case-sensitive occurrences of `cherche`; 0 for an empty search text.
 int NombreOccurrences(const QString& texte, const QString& cherche);
 

@@ -10,8 +10,8 @@
 namespace {
 
 // Cents of a non-negative amount, rounded half away from zero on the amount's
-// 15-significant-digit decimal form.
-long double centimesPositifs(double valeur) {
+// 15-significant-digit decimal form, read from that form itself.
+long double centimesDecimaux(double valeur) {
     if (valeur == 0.0 || !std::isfinite(valeur))
         return 0;
     std::array<char, 64> texte{};
@@ -37,6 +37,22 @@ long double centimesPositifs(double valeur) {
     for (int k = 0; k < -decalage; ++k)
         diviseur *= 10;
     return static_cast<long double>((chiffres + diviseur / 2) / diviseur);
+}
+
+// The same, the quick way where it gives the same result. An amount differs from its
+// 15-digit form by at most 5e-15 of itself, and valeur * 100 adds one rounding, so
+// unless the cents fall within that distance of a half cent, rounding valeur * 100 rounds
+// as the decimal form would. Amounts below a hundred billion euros keep the cents exact
+// in a double.
+long double centimesPositifs(double valeur) {
+    const double centimes = valeur * 100;
+    if (centimes < 1e13) {
+        const double entiers = std::floor(centimes);
+        const double reste = centimes - entiers;
+        if (std::fabs(reste - 0.5) > centimes * 1e-14 + 1e-9)
+            return reste > 0.5 ? entiers + 1 : entiers;
+    }
+    return centimesDecimaux(valeur);
 }
 
 // Digits of a whole number of euros: exact up to 18 digits, beyond that its first fifteen

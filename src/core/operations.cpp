@@ -24,6 +24,11 @@ QString codePaiementStocke(const QString& codePaiement) {
 // The till stores a line at every product press: the insert is prepared once and kept.
 // A kept statement the database has let go of (closed and opened again) fails once; it
 // is then prepared afresh for a second try.
+void preparerAjoutOperation(ContexteApplication& contexte) {
+    if (contexte.BaseDonnees.isOpen())
+        contexte.requetePreparee(insertionOperation);
+}
+
 bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
                       const QString& codePaiement, const QString& libelle, QString* erreur) {
     QString raison = baseFermee();

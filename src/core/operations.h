@@ -11,5 +11,8 @@ bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double mo
                       const QString& codePaiement, const QString& libelle,
                       QString* erreur = nullptr);
 
+// Prepares AjouterOperation's statement ahead of its first use, when the database is open.
+void preparerAjoutOperation(ContexteApplication& contexte);
+
 // The payment code as stored: its first three characters filled with blanks to three.
 QString codePaiementStocke(const QString& codePaiement);

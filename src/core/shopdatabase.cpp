@@ -5,12 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +119,69 @@ int creerFichierPartage(const QString& chemin) {
     return erreur;
 }
 
+sqlite3* poigneeMoteur(const QSqlDatabase& base) {
+    const QVariant poignee = base.driver()->handle();
+    return qstrcmp(poignee.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(poignee.constData())
+               : nullptr;
+}
+
+// The pages of the open database `base` (the file `source`) as they stand at one moment,
+// committed rows still in its log included, copied by the engine's backup into a new file
+// at `temporaire`, without a journal: that file is put in place only once complete.
+// Returns the cause of a failure, empty on success.
+QString copierPages(const QSqlDatabase& base, const QString& source, const QString& temporaire) {
+    sqlite3* depart = poigneeMoteur(base);
+    if (!depart)
+        return causeSysteme(EIO);
+    sqlite3* copie = nullptr;
+    int code = sqlite3_open_v2(QFile::encodeName(temporaire).constData(), &copie,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(copie, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* sauvegarde = sqlite3_backup_init(copie, "main", depart, "main");
+        code = sauvegarde ? sqlite3_backup_step(sauvegarde, -1) : sqlite3_errcode(copie);
+        if (sauvegarde && sqlite3_backup_finish(sauvegarde) != SQLITE_OK && code == SQLITE_DONE)
+            code = sqlite3_errcode(copie);
+    }
+    QString erreur;
+    if (code != SQLITE_OK && code != SQLITE_DONE) {
+        const int systeme = copie ? sqlite3_system_errno(copie) : 0;
+        erreur = causeMoteur(code, systeme != 0 ? systeme : sqlite3_system_errno(depart), source,
+                             QString::fromUtf8(sqlite3_errstr(code)));
+    }
+    sqlite3_close(copie);
+    return erreur;
+}
+
+// The file's bytes copied as they are when its log holds nothing: the log emptied into
+// the file first, then a read transaction that keeps any writer's later rows in the log
+// and any checkpoint from writing into the file until the copy is done. False when the
+// log could not be emptied or filled again before the transaction began.
+bool copierFichierFige(QSqlDatabase& base, const QString& source, const QString& temporaire) {
+    QSqlQuery requete(base);
+    // Another program's write under way is not waited for: the engine's backup takes over.
+    requete.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    const bool vide = requete.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) &&
+                      requete.next() && requete.value(0).toInt() == 0;
+    requete.exec(QStringLiteral("PRAGMA busy_timeout=3000"));
+    if (!vide)
+        return false;
+    if (!base.transaction())
+        return false;
+    const QString journal = source + QStringLiteral("-wal");
+    bool copie = requete.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
+                 QFileInfo(journal).size() == 0;
+    requete.finish();
+    if (copie)
+        copie = QFile::copy(source, temporaire);
+    base.rollback();
+    if (!copie)
+        QFile::remove(temporaire);
+    return copie;
+}
+
 } // namespace
 
 bool mettreAJourSchema(QSqlDatabase& base) {
@@ -200,11 +265,8 @@ QString copierBase(const QString& source, const QString& destination) {
         if (!base.open()) {
             erreur = causeBase(base, base.lastError(), source);
         } else {
-            QSqlQuery requete(base);
-            requete.prepare(QStringLiteral("VACUUM INTO ?"));
-            requete.addBindValue(temporaire);
-            if (!requete.exec())
-                erreur = causeBase(base, requete.lastError(), source);
+            if (!copierFichierFige(base, source, temporaire))
+                erreur = copierPages(base, source, temporaire);
         }
         base.close();
     }
@@ -213,7 +275,7 @@ QString copierBase(const QString& source, const QString& destination) {
         QFile::remove(temporaire);
         return erreur;
     }
-    // The engine does not sync the file that VACUUM INTO writes.
+    // The engine does not sync the file its backup writes.
     const int systeme = remplacerParFichierComplet(temporaire, destination);
     return systeme == 0 ? QString() : causeSysteme(systeme);
 }

@@ -17,17 +17,6 @@ constexpr double droiteTotaux = 200;
 const QString retrait(25, QLatin1Char(' '));
 const QString crlf = QStringLiteral("\r\n");
 
-// Blanks only, as the line texts are cut.
-QString sansBlancs(const QString& texte) {
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
 QString montant(std::optional<double> valeur) {
     return valeur ? FormatMontant(*valeur, QStringLiteral("€")) : QString();
 }
@@ -150,11 +139,11 @@ void CompositionFacture::ecrireLigne(const LigneFacture& ligne) {
     ecrireAuBord(ligne.id, 14, false);
     m_dest.setX(18);
     m_dest.ecrire(
-        sansBlancs(ligne.libelle.section(QLatin1Char('\r'), 0, 0)) + QStringLiteral("   "), false);
+        SansBlancs(ligne.libelle.section(QLatin1Char('\r'), 0, 0)) + QStringLiteral("   "), false);
     const QString prix = ChampN(ligne2, QStringLiteral("x"), 2);
-    ecrireAuBord(sansBlancs(prix.section(QLatin1Char('('), 0, 0)), 120, false);
-    ecrireAuBord(sansBlancs(ChampN(ligne2, QStringLiteral("x"), 1)), 135, false);
-    const QString horsTaxe = Remplacer(sansBlancs(ChampN(ligne2, QStringLiteral("="), 2)),
+    ecrireAuBord(SansBlancs(prix.section(QLatin1Char('('), 0, 0)), 120, false);
+    ecrireAuBord(SansBlancs(ChampN(ligne2, QStringLiteral("x"), 1)), 135, false);
+    const QString horsTaxe = Remplacer(SansBlancs(ChampN(ligne2, QStringLiteral("="), 2)),
                                        QStringLiteral(" € ht"), QString());
     ecrireAuBord(horsTaxe, 153, false);
     m_dest.setX(162);

@@ -2,7 +2,9 @@
 
 #include "afficheur.h"
 #include "boutoneclaire.h"
+#include "glyphesprets.h"
 #include "librairiegraphique.h"
+#include "operations.h"
 #include "picturebox.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
@@ -52,6 +54,7 @@ BAR::BAR(ContexteApplication& contexte, QWidget* parent)
     creerTicketEtClavier();
     creerEntete();
     RafraichirBoutons(QString(), 0);
+    preparerGlyphes({m_afficheur->font(), m_r->font(), m_ticket->policeRuban()});
 }
 
 void BAR::creerFond() {
@@ -164,6 +167,7 @@ void BAR::OuvrirCaisse() {
     // A ticket is known by its date-time to the second: no milliseconds.
     m_contexte.DateTicket = maintenant.addMSecs(-maintenant.time().msec());
     m_ticket->init();
+    preparerAjoutOperation(m_contexte);
 }
 
 void BAR::definirClient(int numero, const QString& nom) {

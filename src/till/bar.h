@@ -30,9 +30,11 @@ public:
     // Disables the calling window until the till closes.
     void DefinirFenetreAppelante(QWidget* appelant);
     // Rebuilds the family buttons and shows the products of `familledemandee` (the first
-    // family when empty). `categoriedemandee` has no effect.
+    // family when empty). `categoriedemandee` is ignored on purpose: every caller passes 0
+    // and the catalogue has no level below the family for it to choose.
     void RafraichirBoutons(const QString& familledemandee, int categoriedemandee = 0);
-    // Reloads the current ticket from the database.
+    // Reloads the current ticket from the database; its lines then count at the flat
+    // 5.5 % VAT (see rafraichir_ticket).
     void rafraichir_ticket();
 
     // The client the ticket is rung up for, as the caller shows it.

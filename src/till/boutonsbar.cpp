@@ -49,6 +49,8 @@ BoutonEclaire* BAR::boutonProduit(int index) {
     return m_consommations[index];
 }
 
+// The category argument is kept for its callers and ignored: there is nothing below a
+// family to choose.
 void BAR::RafraichirBoutons(const QString& familledemandee, int) {
     m_bulleprix->hide();
     const QStringList noms = familles(m_contexte.BaseDonnees);

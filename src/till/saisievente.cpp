@@ -115,6 +115,11 @@ void BAR::annulerfrappeClick() {
     rafraichir_ticket();
 }
 
+// A stored line keeps its price excluding VAT but not its product's rate, so a reloaded
+// ticket counts every line at the flat 5.5 % of the account screens and the invoice. A
+// ticket rung up at mixed rates therefore shows another total once reloaded (after
+// "Annuler", a refused line or "Modifier "): this is kept on purpose, the total then
+// being the one the invoice will bill.
 void BAR::rafraichir_ticket() {
     const auto lignes =
         lignesDuTicket(m_contexte.BaseDonnees, m_numeroClient, m_contexte.DateTicket);

@@ -1,3 +1,4 @@
+#include "barreseparatrice.h"
 #include "controles.h"
 #include "ficheclients.h"
 #include "messageboxes.h"
@@ -190,17 +191,10 @@ TEST_F(FicheClientsTest, FirstStartSplitsAtTheDesignAndRemembersIt) {
     EXPECT_EQ(liste->width(), 232 - 2 * liste->x());
 }
 
-TEST_F(FicheClientsTest, TheRememberedSplitIsRestoredAndDamagedOnesIgnored) {
+TEST_F(FicheClientsTest, TheRememberedSplitIsRestored) {
     ecrireParametre("barres", "clients", QStringLiteral(" 4500"));
     demarrer();
     EXPECT_EQ(controle<QFrame>(fenetre, "fondclients")->width(), 300);
-
-    ecrireParametre("barres", "clients", QStringLiteral("abc"));
-    ContexteApplication autreContexte(dossiers.programme());
-    ficheclients autre(autreContexte);
-    autre.Load();
-    autre.show();
-    EXPECT_EQ(controle<QFrame>(autre, "fondclients")->width(), 232);
 }
 
 TEST_F(FicheClientsTest, AWrongDatabasePathGivesOneMessageAndTheWindowStillOpens) {

@@ -160,6 +160,9 @@ TEST_F(TicketDeCaisseTest, ResizeMovesZonesAndWidthButNotTheStripsHeightOrPlace)
     EXPECT_EQ(ruban()->y(), 300 - (10 + h + 4) - 9);
 }
 
+// Kept on purpose although it looks like a fault: the follow timer's in-place test leaves
+// out the lower zone, so once a resize happens to land the strip there, the timer ticks
+// once a second for the rest of the tape's life. The tape has always followed so.
 TEST_F(TicketDeCaisseTest, InPlaceTestSlowsTheFollowTimerForGood) {
     tape.init();
     tape.AjoutTexte(QStringLiteral("Steak"));
@@ -184,4 +187,20 @@ TEST_F(TicketDeCaisseTest, TenThousandTextsKeepASmallSurface) {
     EXPECT_LT(surface.packedBytes(), 32 * 1024 * 1024);
     // An early text, on a tile packed long ago, still shows.
     EXPECT_TRUE(inkOf(QRect(0, 10 + 10 * (h + 4), 300, h)).isValid());
+}
+
+// Packing a tile takes milliseconds: a paint leaves it to the event loop's next turn, so a
+// product press on a long ticket never waits for it.
+TEST_F(TicketDeCaisseTest, OldTilesArePackedAfterThePaintNotDuringIt) {
+    tape.init();
+    for (int k = 0; k < 60; ++k)
+        tape.AjoutTexte(QStringLiteral("Entrecôte %1\r\n1,5 kg\r\n= 38,85").arg(k));
+    const TapeSurface& surface = tape.ruban()->surface();
+    ASSERT_GT(surface.height(), 6 * TapeSurface::TileHeight);
+    EXPECT_TRUE(inkOf(QRect(0, 10, 300, h)).isValid());
+    EXPECT_GT(surface.unpackedTileCount(), TapeSurface::UnpackedTiles);
+    QCoreApplication::processEvents();
+    EXPECT_LE(surface.unpackedTileCount(), TapeSurface::UnpackedTiles);
+    EXPECT_GT(surface.packedBytes(), 0);
+    EXPECT_TRUE(inkOf(QRect(0, 10, 300, h)).isValid());
 }

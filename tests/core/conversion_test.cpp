@@ -52,6 +52,13 @@ TEST(Conversion, ChampN) {
             << c.texte << " field " << c.n;
 }
 
+TEST(Conversion, SansBlancsTakesOffBlanksOnly) {
+    EXPECT_EQ(SansBlancs(QStringLiteral("  38,85 € ht ")), QStringLiteral("38,85 € ht"));
+    EXPECT_EQ(SansBlancs(QStringLiteral("\t1,5 kg\r")), QStringLiteral("\t1,5 kg\r"));
+    EXPECT_EQ(SansBlancs(QStringLiteral("   ")), QString());
+    EXPECT_EQ(SansBlancs(QString()), QString());
+}
+
 TEST(Conversion, NombreOccurrencesIsExactAndNonOverlapping) {
     EXPECT_EQ(NombreOccurrences(QStringLiteral("aaaa"), QStringLiteral("aa")), 2);
     EXPECT_EQ(NombreOccurrences(QStringLiteral("17|16|15|"), QStringLiteral("|")), 3);

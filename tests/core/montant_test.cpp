@@ -4,15 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
-
-namespace {
-
-QString s(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+#include <random>
 
 // Halves go away from zero, judged on the figures as written, not on the nearest binary
 // value: 0.005, 2.675 and 1.005 are held a hair below their half cent.
@@ -55,22 +49,56 @@ TEST(Montant, RoundsToTheCentAsTheFiguresRead) {
         EXPECT_EQ(Montant::depuisEuros(c.euros).centimes(), c.centimes) << c.euros;
 }
 
+// The rule worked out by hand on the amount's 15-digit text, for the cross-check below.
+qint64 centimesDuTexte(double euros) {
+    const QString texte = QString::number(std::fabs(euros), 'e', 14); // "3.88500000000000e+01"
+    const qint64 chiffres = QString(texte.left(1) + texte.mid(2, 14)).toLongLong();
+    const int decalage = texte.mid(17).toInt() - 12; // cents = chiffres * 10^decalage
+    qint64 centimes = chiffres;
+    if (decalage >= 0) {
+        for (int k = 0; k < decalage; ++k)
+            centimes *= 10;
+    } else {
+        qint64 diviseur = 1;
+        for (int k = 0; k < -decalage && k < 18; ++k)
+            diviseur *= 10;
+        centimes = -decalage > 18 ? 0 : (chiffres + diviseur / 2) / diviseur;
+    }
+    return euros < 0 ? -centimes : centimes;
+}
+
+// Amounts as the shop makes them (prices to the cent times weights to the 5 g, sums, the
+// VAT factor) and amounts a hair off a half cent either way.
+TEST(Montant, RoundsAsTheFifteenDigitTextOnManyAmounts) {
+    std::mt19937_64 hasard(20240101);
+    std::uniform_int_distribution<int> prix(1, 20000), poids(1, 2000),
+        centimes(-100000000, 100000000);
+    const double ecarts[] = {0,     0.005,  0.00499999999,     0.00500000001,
+                             1e-13, -1e-13, 0.0049999999999999};
+    for (int i = 0; i < 200000; ++i) {
+        const double vente = prix(hasard) / 100.0 * (poids(hasard) * 5 / 1000.0);
+        const double bord = centimes(hasard) / 100.0 + ecarts[i % std::size(ecarts)];
+        for (const double euros : {vente, -vente, vente * facteurTVA, bord, -bord})
+            ASSERT_EQ(Montant::depuisEuros(euros).centimes(), centimesDuTexte(euros)) << euros;
+    }
+}
+
 TEST(Montant, TextAsTheScreensShowIt) {
     const struct {
         qint64 centimes;
-        const char* texte;
+        QString texte;
     } cas[] = {
-        {0, "0,00 €"},
-        {5, "0,05 €"},
-        {-5, "-0,05 €"},
-        {123450, "1 234,50 €"},
-        {-2638, "-26,38 €"},
-        {100000000, "1 000 000,00 €"},
-        {12345678901234, "123 456 789 012,34 €"},
+        {0, QStringLiteral("0,00 €")},
+        {5, QStringLiteral("0,05 €")},
+        {-5, QStringLiteral("-0,05 €")},
+        {123450, QStringLiteral("1 234,50 €")},
+        {-2638, QStringLiteral("-26,38 €")},
+        {100000000, QStringLiteral("1 000 000,00 €")},
+        {12345678901234, QStringLiteral("123 456 789 012,34 €")},
     };
     for (const auto& c : cas) {
         const Montant montant = Montant::depuisCentimes(c.centimes);
-        EXPECT_EQ(montant.texte(), s(c.texte)) << c.centimes;
+        EXPECT_EQ(montant.texte(), c.texte) << c.centimes;
         EXPECT_EQ(TexteEuro(montant.euros()), montant.texte()) << c.centimes;
         EXPECT_EQ(Montant::depuisEuros(montant.euros()), montant) << c.centimes;
     }
@@ -80,7 +108,7 @@ TEST(Montant, TextAsTheScreensShowIt) {
 // 0,01 € apiece and add up to 0,03 €.
 TEST(Montant, SumsOfShownAmounts) {
     const Montant tiers = Montant::depuisEuros(0.005);
-    EXPECT_EQ((tiers + tiers + tiers).texte(), s("0,03 €"));
+    EXPECT_EQ((tiers + tiers + tiers).texte(), QStringLiteral("0,03 €"));
     Montant total;
     total += Montant::depuisCentimes(2638);
     total += -Montant::depuisCentimes(638);
@@ -93,7 +121,7 @@ TEST(Montant, SumsOfShownAmounts) {
 }
 
 TEST(Montant, TheVatFactor) {
-    EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), s("211,00 €"));
+    EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), QStringLiteral("211,00 €"));
 }
 
 // An invoice's total including tax, rounded to the cent as the invoice shows it.

@@ -131,7 +131,7 @@ TEST_F(ParametreIniTest, ReadOnlyFileOrFolderIgnoresWritesButStillReads) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(ParametreIniTest, WriteReplacesTheFileAtomically) {
+TEST_F(ParametreIniTest, WriteKeepsTheOtherKeysAndLeavesNoTemporaryFile) {
     remplir("[system]\nsauvegardes nombre=5\n");
     ecrire(system, QStringLiteral("database"), QStringLiteral("/x.mdb"));
     const QStringList restes = QDir(dossiers.windowsFolder()).entryList(QDir::Files | QDir::Hidden);

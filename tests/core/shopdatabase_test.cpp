@@ -171,3 +171,48 @@ TEST_F(ShopDatabaseTest, CopyIncludesCommittedRowsStillInTheLog) {
               QString());
     EXPECT_FALSE(QFile::exists(dossiers.path(QStringLiteral("rien.mdb"))));
 }
+
+// A reader on an older state keeps the log from being emptied, and a writer holds its
+// transaction open: the copy still holds every committed row and none of the open one.
+TEST_F(ShopDatabaseTest, CopyWhileOthersReadAndWriteHoldsTheCommittedRowsOnly) {
+    const QString chemin = dossiers.programme().defaultDatabasePath();
+    ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
+    contexte.DateTicket = QDateTime::currentDateTime();
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant")));
+    AutreConnexion lecteur(chemin);
+    ASSERT_TRUE(lecteur.executer(QStringLiteral("BEGIN")));
+    ASSERT_EQ(lecteur.valeur(QStringLiteral("SELECT count(*) FROM OPERATIONS")).toInt(), 1);
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("après")));
+    AutreConnexion ecrivain(chemin);
+    ASSERT_TRUE(ecrivain.executer(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_TRUE(ecrivain.executer(
+        QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, libelle) "
+                       "VALUES (1, '2030-01-01 00:00:00', -3, 'en cours')")));
+    const QString copie = dossiers.path(QStringLiteral("copie.mdb"));
+
+    ASSERT_EQ(copierBase(chemin, copie), QString());
+    ecrivain.executer(QStringLiteral("ROLLBACK"));
+    lecteur.executer(QStringLiteral("ROLLBACK"));
+    AutreConnexion autre(copie);
+    EXPECT_EQ(autre.valeur(QStringLiteral("SELECT group_concat(libelle, '|') FROM OPERATIONS")),
+              QStringLiteral("avant|après"));
+    EXPECT_EQ(autre.valeur(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+// With nobody else on the file, the copy is its bytes once the log is emptied into it.
+TEST_F(ShopDatabaseTest, CopyOfAQuietDatabaseIsItsFileAsCommitted) {
+    const QString chemin = dossiers.programme().defaultDatabasePath();
+    ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
+    contexte.DateTicket = QDateTime::currentDateTime();
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("ligne")));
+    const QString copie = dossiers.path(QStringLiteral("copie.mdb"));
+
+    ASSERT_EQ(copierBase(chemin, copie), QString());
+    QFile original(chemin);
+    QFile copiee(copie);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copiee.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copiee.readAll(), original.readAll());
+    AutreConnexion autre(copie);
+    EXPECT_EQ(autre.valeur(QStringLiteral("SELECT libelle FROM OPERATIONS")),
+              QStringLiteral("ligne"));
+}

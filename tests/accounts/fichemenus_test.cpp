@@ -1,0 +1,71 @@
+#include "ficheclients.h"
+#include "intro.h"
+#include "testfolders.h"
+#include "zonetexte.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FicheMenusTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fenetre.Load();
+        fenetre.show();
+    }
+    void TearDown() override {
+        if (QPointer<intro> ouverte = fenetre.findChild<intro*>())
+            ouverte->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    intro* introOuverte() const { return fenetre.findChild<intro*>(QStringLiteral("intro")); }
+
+    TestFolders dossiers;
+    ContexteApplication contexte{dossiers.programme()};
+    ficheclients fenetre{contexte};
+};
+
+} // namespace
+
+TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
+    const ControlesFicheClients& c = fenetre.controles();
+    EXPECT_EQ(c.menus_outils_20->text(), QStringLiteral("&Mettre à jour"));
+    EXPECT_EQ(c.menus_aide_50->text(), QStringLiteral("&A Propos"));
+    EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
+              QList<QAction*>{c.menus_outils_20});
+    EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
+              QList<QAction*>{c.menus_aide_50});
+}
+
+TEST_F(FicheMenusTest, AProposOpensTheAboutWindowWithTheVersionData) {
+    EXPECT_EQ(introOuverte(), nullptr);
+    fenetre.controles().menus_aide_50->trigger();
+    intro* about = introOuverte();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isWindow());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("PX-BOUCHERIE"));
+    EXPECT_TRUE(about->infos().texte().startsWith(QStringLiteral("Logiciels : ")));
+    EXPECT_FALSE(about->verificationEnCours());
+
+    // A second "&A Propos" shows the same window again.
+    fenetre.controles().menus_aide_50->trigger();
+    EXPECT_EQ(fenetre.findChildren<intro*>().size(), 1);
+}
+
+// With no update server set, the check says so in the about window at once.
+TEST_F(FicheMenusTest, MettreAJourOpensTheAboutWindowAndChecks) {
+    fenetre.controles().menus_outils_20->trigger();
+    intro* about = introOuverte();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    const QString journal = about->infos().texte();
+    EXPECT_TRUE(journal.startsWith(QStringLiteral("Logiciels : ")));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Vérification Mise à jour...")));
+    EXPECT_TRUE(journal.contains(QStringLiteral(" : Echec !"))) << journal.toStdString();
+}
