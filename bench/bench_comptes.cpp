@@ -143,9 +143,9 @@ void requetesNues(benchmark::State& etat, const QString& chemin, int client) {
                                   "CLIENTS WHERE numero = ? LIMIT 1"),
                    {client});
             lireNu(base,
-                   QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS WHERE "
-                                  "numeroreservation = ? GROUP BY date, facture ORDER BY "
-                                  "date, facture"),
+                   QStringLiteral("SELECT date, sum(prix) FROM OPERATIONS WHERE "
+                                  "numeroreservation = ? AND facture IS NULL GROUP BY date "
+                                  "ORDER BY date"),
                    {client});
             lireNu(base,
                    QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE "

@@ -26,19 +26,17 @@ QString texteDateHeure(const QString& stockee) {
 
 } // namespace
 
-std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int client) {
-    auto requete =
-        executerRequete(base,
-                        QStringLiteral("SELECT date, sum(prix), facture FROM OPERATIONS "
-                                       "WHERE numeroreservation = ? GROUP BY date, facture "
-                                       "ORDER BY date, facture"),
-                        {client});
+std::optional<QList<TicketClient>> ticketsOuverts(QSqlDatabase& base, int client) {
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT date, sum(prix) FROM OPERATIONS "
+                                                  "WHERE numeroreservation = ? AND facture IS "
+                                                  "NULL GROUP BY date ORDER BY date"),
+                                   {client});
     if (!requete)
         return std::nullopt;
     QList<TicketClient> tickets;
     while (requete->next())
-        tickets.append(
-            {requete->value(0).toString(), requete->value(1).toDouble(), requete->value(2)});
+        tickets.append({requete->value(0).toString(), requete->value(1).toDouble()});
     return tickets;
 }
 

@@ -15,15 +15,13 @@
 // returns nothing when the database is closed or the statement fails, so that a caller
 // can leave only the list it fills empty.
 
-// One ticket of a client: its lines grouped by date-time and invoice number. The
+// One open ticket of a client: its lines not yet invoiced, grouped by date-time. The
 // date-time stays as stored ("2005-03-15 10:23:45"), the ticket's exact key; reading it
 // as a local date-time costs a time-zone lookup, so a list of thousands does it only
 // for the row chosen.
 struct TicketClient {
     QString date;
     double somme = 0;
-    QVariant facture; // null while the ticket is open
-    bool ouvert() const { return facture.isNull(); }
     QDateTime moment() const;
 };
 
@@ -49,8 +47,8 @@ struct LigneDeTicket {
     QString libelle;
 };
 
-// The client's tickets, invoiced or not, in ascending date-time order.
-std::optional<QList<TicketClient>> ticketsDuClient(QSqlDatabase& base, int client);
+// The client's open tickets in ascending date-time order.
+std::optional<QList<TicketClient>> ticketsOuverts(QSqlDatabase& base, int client);
 // The client's invoices and credit notes in number order.
 std::optional<QList<FactureClient>> facturesDuClient(QSqlDatabase& base, int client);
 // Every payment type used so far, by any client.

@@ -79,13 +79,12 @@ void ComptesListes::miseajourlisteticket(int numeroClient) {
 void ComptesListes::remplirTickets() {
     QListWidget* listetickets = m_controles.listetickets;
     listetickets->clear();
-    const auto tickets = ticketsDuClient(m_contexte.BaseDonnees, m_numeroClient);
+    const auto tickets = ticketsOuverts(m_contexte.BaseDonnees, m_numeroClient);
     if (!tickets)
         return;
     for (const TicketClient& ticket : *tickets)
-        if (ticket.ouvert())
-            listetickets->addItem(
-                ligne(texteTicket(ticket), ticket.date, Montant::depuisEuros(ticket.somme)));
+        listetickets->addItem(
+            ligne(texteTicket(ticket), ticket.date, Montant::depuisEuros(ticket.somme)));
 }
 
 void ComptesListes::remplirFactures() {

@@ -94,12 +94,14 @@ std::optional<QString> inscrireFacture(QSqlDatabase& base, int client, const QDa
     return std::nullopt;
 }
 
+// The unary plus keeps the engine off the index of open lines, which the update empties:
+// it finds each ticket's lines by client and date-time, an index the update leaves alone.
 bool tamponnerTickets(QSqlDatabase& base, int client, const QStringList& dates,
                       const QString& numero, QString& erreur) {
     QSqlQuery requete(base);
     if (!requete.prepare(
             QStringLiteral("UPDATE OPERATIONS SET facture = ? WHERE "
-                           "numeroreservation = ? AND date = ? AND facture IS NULL"))) {
+                           "numeroreservation = ? AND date = ? AND +facture IS NULL"))) {
         erreur = texteErreur(requete);
         return false;
     }

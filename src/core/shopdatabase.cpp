@@ -68,6 +68,18 @@ const char* const schemaVersion2[] = {
     "DROP INDEX IF EXISTS paiements_client",
 };
 
+// Version 3: invoicing a ticket no longer rewrites an index entry of each of its lines.
+// The open tickets of a client are read from an index of open lines only, which a line
+// leaves when it is invoiced (it holds `facture`, always null, so that the engine reads
+// nothing else for them); the lines of a ticket are found by client and date-time, which
+// invoicing does not change.
+const char* const schemaVersion3[] = {
+    "CREATE INDEX IF NOT EXISTS operations_ouvertes ON OPERATIONS "
+    "(numeroreservation, date, facture, prix) WHERE facture IS NULL",
+    "CREATE INDEX IF NOT EXISTS operations_ticket ON OPERATIONS (numeroreservation, date)",
+    "DROP INDEX IF EXISTS operations_compte",
+};
+
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
@@ -199,7 +211,10 @@ bool mettreAJourSchema(QSqlDatabase& base) {
     if (depuis < 2)
         for (const char* instruction : schemaVersion2)
             ok = ok && executer(base, instruction);
-    ok = ok && executer(base, "PRAGMA user_version = 2");
+    if (depuis < 3)
+        for (const char* instruction : schemaVersion3)
+            ok = ok && executer(base, instruction);
+    ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)
         return base.commit();
     base.rollback();

@@ -8,7 +8,7 @@
 // CLIENTS, FACTURES and PAIEMENTS.
 
 // The schema version this program writes (PRAGMA user_version).
-constexpr int versionSchema = 2;
+constexpr int versionSchema = 3;
 
 // Date-times are stored as this text, sortable and exact to the second.
 inline const QString formatDateBase = QStringLiteral("yyyy-MM-dd HH:mm:ss");

@@ -17,13 +17,8 @@ protected:
         ASSERT_EQ(facturerTickets(base(), 1, {moment("2005-03-15 10:23:45")}).valeur.numero,
                   QStringLiteral("00000001"));
     }
-    QList<TicketClient> ticketsOuverts() {
-        QList<TicketClient> ouverts;
-        for (const TicketClient& ticket :
-             ticketsDuClient(base(), 1).value_or(QList<TicketClient>()))
-            if (ticket.ouvert())
-                ouverts.append(ticket);
-        return ouverts;
+    QList<TicketClient> ouverts() {
+        return ticketsOuverts(base(), 1).value_or(QList<TicketClient>());
     }
 };
 
@@ -63,9 +58,9 @@ TEST_F(AnnulationTest, ReversingTicketIsInvoicedAsTheOppositeCreditNote) {
     EXPECT_TRUE(
         valeur(QStringLiteral("SELECT paiement FROM OPERATIONS WHERE date = ?"), {texteDateBase(t)})
             .isNull());
-    const QList<TicketClient> ouverts = ticketsOuverts();
-    ASSERT_EQ(ouverts.size(), 1);
-    EXPECT_EQ(texteTicket(ouverts.first()), texte("21/03/2005 09:15:00 = 200,00 €"));
+    const QList<TicketClient> tickets = ouverts();
+    ASSERT_EQ(tickets.size(), 1);
+    EXPECT_EQ(texteTicket(tickets.first()), texte("21/03/2005 09:15:00 = 200,00 €"));
 
     const auto avoir = facturerTickets(base(), 1, {t});
     ASSERT_TRUE(avoir.reussi());
@@ -75,16 +70,16 @@ TEST_F(AnnulationTest, ReversingTicketIsInvoicedAsTheOppositeCreditNote) {
     EXPECT_EQ(avoir.valeur.tva().centimes(), 1100);
     EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM OPERATIONS WHERE facture = '00000001'")),
               2);
-    EXPECT_TRUE(ticketsOuverts().isEmpty());
+    EXPECT_TRUE(ouverts().isEmpty());
 }
 
 TEST_F(AnnulationTest, TwoCancellationsInOneSecondMakeOneTicket) {
     const QDateTime t = moment("2005-03-21 09:15:00");
     EXPECT_EQ(annulerFacture(base(), QStringLiteral("00000001"), t).valeur, 2);
     EXPECT_EQ(annulerFacture(base(), QStringLiteral("00000001"), t).valeur, 2);
-    const QList<TicketClient> ouverts = ticketsOuverts();
-    ASSERT_EQ(ouverts.size(), 1);
-    EXPECT_DOUBLE_EQ(ouverts.first().somme, 400);
+    const QList<TicketClient> tickets = ouverts();
+    ASSERT_EQ(tickets.size(), 1);
+    EXPECT_DOUBLE_EQ(tickets.first().somme, 400);
 }
 
 TEST_F(AnnulationTest, NoNumberOrUnknownNumberWritesNothing) {

@@ -60,9 +60,9 @@ TEST(CompteTextes, RowTexts) {
         QString obtenu;
         QString attendu;
     } cas[] = {
-        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), -25, {}}),
+        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), -25}),
          s("15/03/2005 10:23:45 = -25,00 €")},
-        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), 1234.5, QStringLiteral("00000003")}),
+        {texteTicket({QStringLiteral("2005-03-15 10:23:45"), 1234.5}),
          s("15/03/2005 10:23:45 = 1 234,50 €")},
         {texteFacture({QStringLiteral("00000012"), -26.38, QStringLiteral("0000004")}),
          s("00000012 = 26,38 €")},
@@ -106,25 +106,27 @@ TEST(CompteTextes, TotalsCountOnlyUnmatchedRows) {
     EXPECT_EQ(Montant::depuisEuros(26.375).centimes(), 2638);
 }
 
-TEST_F(CompteQueriesTest, TicketsAreGroupedByDateAndInvoiceInDateOrder) {
+// An invoiced line is left out of the open tickets, even beside open lines of the same
+// date-time, and still shows among the lines of its ticket.
+TEST_F(CompteQueriesTest, OpenTicketsAreGroupedByDateInDateOrder) {
     vente(1, "2005-03-15 10:23:45", -50);
     vente(1, "2005-03-15 10:23:45", -150);
+    vente(1, "2005-03-15 10:23:45", -7, QStringLiteral("00000002"));
     vente(1, "2005-03-14 09:00:00", -10, QStringLiteral("00000001"));
     vente(1, "2005-03-16 08:00:00", 30);
     vente(2, "2005-03-15 10:23:45", -99);
-    const auto tickets = ticketsDuClient(base(), 1);
+    const auto tickets = ticketsOuverts(base(), 1);
     ASSERT_TRUE(tickets);
-    ASSERT_EQ(tickets->size(), 3);
-    EXPECT_FALSE((*tickets)[0].ouvert());
-    EXPECT_EQ((*tickets)[1].moment(), moment("2005-03-15 10:23:45"));
-    EXPECT_DOUBLE_EQ((*tickets)[1].somme, -200);
-    EXPECT_TRUE((*tickets)[1].ouvert());
-    EXPECT_DOUBLE_EQ((*tickets)[2].somme, 30);
+    ASSERT_EQ(tickets->size(), 2);
+    EXPECT_EQ((*tickets)[0].moment(), moment("2005-03-15 10:23:45"));
+    EXPECT_DOUBLE_EQ((*tickets)[0].somme, -200);
+    EXPECT_DOUBLE_EQ((*tickets)[1].somme, 30);
 
     const auto lignes = lignesDuTicketClient(base(), 1, moment("2005-03-15 10:23:45"));
     ASSERT_TRUE(lignes);
-    ASSERT_EQ(lignes->size(), 2);
+    ASSERT_EQ(lignes->size(), 3);
     EXPECT_DOUBLE_EQ((*lignes)[0].prix, -50);
+    EXPECT_DOUBLE_EQ((*lignes)[2].prix, -7);
 }
 
 TEST_F(CompteQueriesTest, InvoicesInNumberOrderPaymentsInTableOrder) {
@@ -156,9 +158,9 @@ TEST_F(CompteQueriesTest, EachQueryFailsAlone) {
     QSqlQuery(base()).exec(QStringLiteral("DROP TABLE PAIEMENTS"));
     EXPECT_FALSE(paiementsDuClient(base(), 1));
     EXPECT_FALSE(typesDePaiement(base()));
-    EXPECT_TRUE(ticketsDuClient(base(), 1));
+    EXPECT_TRUE(ticketsOuverts(base(), 1));
     contexte.fermerBaseDonnees();
-    EXPECT_FALSE(ticketsDuClient(base(), 1));
+    EXPECT_FALSE(ticketsOuverts(base(), 1));
     EXPECT_FALSE(facturesDuClient(base(), 1));
     EXPECT_FALSE(lignesDuTicketClient(base(), 1, moment("2005-03-15 10:23:45")));
 }

@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <vector>
+
 namespace {
 
 class ComptesIndexTest : public BaseComptesTest {
@@ -20,7 +22,8 @@ protected:
         QString texte;
         QSqlQuery requete(base());
         requete.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-        requete.addBindValue(1);
+        for (qsizetype i = sql.count(QLatin1Char('?')); i > 0; --i)
+            requete.addBindValue(1);
         requete.exec();
         while (requete.next())
             texte += requete.value(3).toString() + QLatin1Char('\n');
@@ -30,31 +33,41 @@ protected:
 
 } // namespace
 
-// A database of the first version is brought to the second when opened: its narrow
-// indexes give way to the covering ones, and its rows stay as they were.
-TEST_F(ComptesIndexTest, FirstVersionIsUpgraded) {
+// A database of an earlier version is brought to the current one when opened: its
+// indexes give way to the current ones, and its rows stay as they were.
+TEST_F(ComptesIndexTest, EarlierVersionsAreUpgraded) {
+    const std::vector<const char*> versions[] = {
+        {"DROP INDEX operations_ouvertes", "DROP INDEX operations_ticket",
+         "DROP INDEX factures_compte", "DROP INDEX paiements_compte",
+         "DROP INDEX operations_facturees",
+         "CREATE INDEX operations_ticket ON OPERATIONS (numeroreservation, date)",
+         "CREATE INDEX operations_facture ON OPERATIONS (facture)",
+         "CREATE INDEX factures_client ON FACTURES (numeroreservation)",
+         "CREATE INDEX paiements_client ON PAIEMENTS (numeroreservation)",
+         "PRAGMA user_version = 1"},
+        {"DROP INDEX operations_ouvertes", "DROP INDEX operations_ticket",
+         "CREATE INDEX operations_compte ON OPERATIONS (numeroreservation, date, facture, prix)",
+         "PRAGMA user_version = 2"},
+    };
     vente(1, "2005-03-15 10:23:45", -25);
-    for (const char* instruction :
-         {"DROP INDEX operations_compte", "DROP INDEX factures_compte",
-          "DROP INDEX paiements_compte", "DROP INDEX operations_facturees",
-          "CREATE INDEX operations_ticket ON OPERATIONS (numeroreservation, date)",
-          "CREATE INDEX operations_facture ON OPERATIONS (facture)",
-          "CREATE INDEX factures_client ON FACTURES (numeroreservation)",
-          "CREATE INDEX paiements_client ON PAIEMENTS (numeroreservation)",
-          "PRAGMA user_version = 1"})
-        executer(QString::fromLatin1(instruction));
-    const QString avant = contenu();
-    contexte.fermerBaseDonnees();
-    ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString());
+    vente(1, "2005-03-14 10:00:00", -10, QStringLiteral("00000001"));
+    for (const auto& version : versions) {
+        for (const char* instruction : version)
+            executer(QString::fromLatin1(instruction));
+        const QString avant = contenu();
+        contexte.fermerBaseDonnees();
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString());
 
-    EXPECT_EQ(valeur(QStringLiteral("PRAGMA user_version")).toInt(), 2);
-    EXPECT_EQ(index("OPERATIONS"), (QStringList{QStringLiteral("operations_compte"),
-                                                QStringLiteral("operations_facturees")}));
-    EXPECT_EQ(index("FACTURES"), (QStringList{QStringLiteral("factures_compte"),
-                                              QStringLiteral("factures_lettrage")}));
-    EXPECT_EQ(index("PAIEMENTS"),
-              (QStringList{QStringLiteral("paiements_compte"), QStringLiteral("paiements_type")}));
-    EXPECT_EQ(contenu(), avant);
+        EXPECT_EQ(valeur(QStringLiteral("PRAGMA user_version")).toInt(), versionSchema);
+        EXPECT_EQ(index("OPERATIONS"), (QStringList{QStringLiteral("operations_facturees"),
+                                                    QStringLiteral("operations_ouvertes"),
+                                                    QStringLiteral("operations_ticket")}));
+        EXPECT_EQ(index("FACTURES"), (QStringList{QStringLiteral("factures_compte"),
+                                                  QStringLiteral("factures_lettrage")}));
+        EXPECT_EQ(index("PAIEMENTS"), (QStringList{QStringLiteral("paiements_compte"),
+                                                   QStringLiteral("paiements_type")}));
+        EXPECT_EQ(contenu(), avant);
+    }
 }
 
 // The lists of a client are read from their indexes alone, already in their order.
@@ -63,9 +76,12 @@ TEST_F(ComptesIndexTest, AccountListsReadCoveringIndexesInOrder) {
         const char* requete;
         const char* index;
     } cas[] = {
-        {"SELECT date, sum(prix), facture FROM OPERATIONS WHERE numeroreservation = ? GROUP BY "
-         "date, facture ORDER BY date, facture",
-         "operations_compte"},
+        {"SELECT date, sum(prix) FROM OPERATIONS WHERE numeroreservation = ? AND facture IS "
+         "NULL GROUP BY date ORDER BY date",
+         "operations_ouvertes"},
+        {"SELECT count(*), sum(prix) FROM OPERATIONS WHERE numeroreservation = ? AND date = ? "
+         "AND facture IS NULL",
+         "operations_ouvertes"},
         {"SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE numeroreservation = ? ORDER BY "
          "FACTURE",
          "factures_compte"},
@@ -80,4 +96,14 @@ TEST_F(ComptesIndexTest, AccountListsReadCoveringIndexesInOrder) {
             << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("TEMP B-TREE"))) << texte.toStdString();
     }
+    const QString lignes = plan(QStringLiteral("SELECT prix, libelle FROM OPERATIONS WHERE "
+                                               "numeroreservation = ? AND date = ? ORDER BY id"));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("USING INDEX operations_ticket")))
+        << lignes.toStdString();
+    EXPECT_FALSE(lignes.contains(QStringLiteral("TEMP B-TREE"))) << lignes.toStdString();
+    const QString tampon = plan(QStringLiteral("UPDATE OPERATIONS SET facture = ? WHERE "
+                                               "numeroreservation = ? AND date = ? AND "
+                                               "+facture IS NULL"));
+    EXPECT_TRUE(tampon.contains(QStringLiteral("USING INDEX operations_ticket")))
+        << tampon.toStdString();
 }

@@ -45,7 +45,7 @@ TEST(FacturationConcurrente, CopieFactureSesTickets) {
     ASSERT_EQ(ouvrirBase(connexion, chemin, false), QString());
     {
         QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        const auto tickets = ticketsDuClient(base, client);
+        const auto tickets = ticketsOuverts(base, client);
         ASSERT_TRUE(tickets);
         for (const TicketClient& ticket : *tickets) {
             const auto resultat = facturerTickets(base, client, {ticket.moment()});

@@ -81,15 +81,14 @@ QString CaisseEssai::facturer(int client, const QList<QDateTime>& tickets) {
 }
 
 QString CaisseEssai::facturerTout(int client) {
-    const auto tickets = ticketsDuClient(m_contexte.BaseDonnees, client);
+    const auto tickets = ticketsOuverts(m_contexte.BaseDonnees, client);
     if (!tickets) {
         rapporterErreur(QStringLiteral("liste des tickets illisible"));
         return {};
     }
     QList<QDateTime> ouverts;
     for (const TicketClient& ticket : *tickets)
-        if (ticket.ouvert())
-            ouverts.append(ticket.moment());
+        ouverts.append(ticket.moment());
     return ouverts.isEmpty() ? QString() : facturer(client, ouverts);
 }
 

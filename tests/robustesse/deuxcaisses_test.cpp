@@ -117,13 +117,11 @@ TEST_F(DeuxCaisses, ALineRungUpOnATicketInvoicedMeanwhileStaysOpen) {
     ASSERT_TRUE(facturerTickets(caisse2.BaseDonnees, 1, {caisse1.DateTicket}).reussi());
     sonner(caisse1, -4);
 
-    const auto tickets = ticketsDuClient(caisse2.BaseDonnees, 1);
+    const auto tickets = ticketsOuverts(caisse2.BaseDonnees, 1);
     ASSERT_TRUE(tickets);
-    ASSERT_EQ(tickets->size(), 2);
-    EXPECT_EQ((*tickets)[0].date, (*tickets)[1].date);
-    const TicketClient& ouvert = (*tickets)[0].ouvert() ? (*tickets)[0] : (*tickets)[1];
-    EXPECT_NE((*tickets)[0].ouvert(), (*tickets)[1].ouvert());
-    EXPECT_EQ(ouvert.somme, -4);
+    ASSERT_EQ(tickets->size(), 1);
+    EXPECT_EQ((*tickets)[0].moment(), caisse1.DateTicket);
+    EXPECT_EQ((*tickets)[0].somme, -4);
     const auto seconde = facturerTickets(caisse2.BaseDonnees, 1, {caisse1.DateTicket});
     ASSERT_TRUE(seconde.reussi());
     EXPECT_EQ(seconde.valeur.totalHt.centimes(), -400);
