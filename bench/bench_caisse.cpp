@@ -16,13 +16,12 @@
 #include "basereference.h"
 #include "basetravail.h"
 #include "boutoneclaire.h"
+#include "caissebanc.h"
 #include "catalogue.h"
 #include "chronometre.h"
 #include "ecrituresbase.h"
-#include "operations.h"
 #include "shopdatabase.h"
 #include "ticketdecaisse.h"
-#include "vente.h"
 
 #include <QApplication>
 #include <QSqlError>
@@ -39,7 +38,6 @@ namespace {
 constexpr int produitsParFamille = 60;
 constexpr int lignesTicketCourant = 15;
 constexpr int lignesTicketLong = 300;
-constexpr int clientCaisse = 42;
 
 QStringList famillesDuBanc() {
     return {QStringLiteral("Colis à griller"), QStringLiteral("Plateaux économiques")};
@@ -86,13 +84,9 @@ QString ajouterFamilles(const QString& chemin) {
 // cannot be opened, with the reason given to the benchmark.
 std::unique_ptr<BAR> caisseOuverte(benchmark::State& etat, ContexteApplication& contexte,
                                    const QString& chemin) {
-    const QString erreur = contexte.ouvrirBaseDonnees(chemin);
-    if (!erreur.isEmpty()) {
-        etat.SkipWithError(qPrintable(erreur));
+    auto caisse = caissePrete(etat, contexte, chemin);
+    if (!caisse)
         return nullptr;
-    }
-    contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
-    auto caisse = std::make_unique<BAR>(contexte);
     caisse->OuvrirCaisse();
     caisse->definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
     caisse->show();
@@ -106,19 +100,6 @@ qint64 derniereLigne(QSqlDatabase& base) {
     return requete.exec(QStringLiteral("SELECT max(id) FROM OPERATIONS")) && requete.next()
                ? requete.value(0).toLongLong()
                : 0;
-}
-
-// The row a press stores, through one prepared statement and nothing else.
-bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
-    static const QString texte =
-        libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
-                     ligne2Vente(1, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
-    requete.bindValue(0, clientCaisse);
-    requete.bindValue(1, texteDateBase(contexte.DateTicket));
-    requete.bindValue(2, -25.9);
-    requete.bindValue(3, codePaiementStocke(QString()));
-    requete.bindValue(4, texte);
-    return requete.exec();
 }
 
 // While the hand moves to the next product, the tape's follow timer (every 100 ms) brings
@@ -149,9 +130,7 @@ void pressionProduit(benchmark::State& etat, const QString& chemin, int lignesPa
     const auto caisse = caisseOuverte(etat, contexte, chemin);
     if (!caisse)
         return;
-    QSqlQuery insertion(contexte.BaseDonnees);
-    insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                     "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
+    InsertionNue insertion(contexte);
     const qint64 premiere = derniereLigne(contexte.BaseDonnees);
     auto* ruban = caisse->findChild<TicketDeCaisse*>(QStringLiteral("Ticket"));
     Chronometre pression;
@@ -168,8 +147,8 @@ void pressionProduit(benchmark::State& etat, const QString& chemin, int lignesPa
         affichage.arreter();
         etat.SetIterationTime(pression.arreter());
         brute.demarrer();
-        if (!insererLigne(insertion, contexte)) {
-            etat.SkipWithError(qPrintable(insertion.lastError().text()));
+        if (!insertion.inserer()) {
+            etat.SkipWithError(qPrintable(insertion.erreur()));
             break;
         }
         brute.arreter();

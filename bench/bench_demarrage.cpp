@@ -8,6 +8,7 @@
 #include "basetravail.h"
 #include "chronometre.h"
 #include "demarrage.h"
+#include "lancement.h"
 #include "objectif.h"
 #include "parametreini.h"
 
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -99,20 +99,6 @@ int main(int argc, char** argv) {
         return 1;
     // The settings file goes to a folder of the run, never the machine's own.
     qputenv("PLIXOR_WINDOWS_DIR", reglages.path().toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty()) {
-        std::fprintf(stderr, "plixor_bench_demarrage : %s\n", qPrintable(erreur));
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Demarrage/sauvegarde_et_ouverture", demarrage, reference)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(demarrages);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerSurBaseReference(argc, argv, "plixor_bench_demarrage",
+                                  "Demarrage/sauvegarde_et_ouverture", demarrage, demarrages);
 }

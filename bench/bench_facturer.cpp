@@ -2,21 +2,19 @@
 // database, against one bare durable insert plus the same reads run bare, each measured
 // beside it. PLIXOR_BENCH_LINES sets the database's size.
 
-#include "basereference.h"
 #include "basetravail.h"
 #include "catalogue.h"
 #include "chronometre.h"
 #include "ecrituresbase.h"
 #include "facturertickets.h"
 #include "hasard.h"
+#include "lancement.h"
 #include "objectif.h"
 #include "shopdatabase.h"
 
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -157,20 +155,6 @@ void facturer(benchmark::State& etat, const QString& reference) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty()) {
-        std::fprintf(stderr, "plixor_bench_facturer : %s\n", qPrintable(erreur));
-        return 1;
-    }
-    benchmark::RegisterBenchmark("Facturer/50_tickets", facturer, reference)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(facturations);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerSurBaseReference(argc, argv, "plixor_bench_facturer", "Facturer/50_tickets",
+                                  facturer, facturations);
 }

@@ -14,17 +14,13 @@
 #include "bancfenetres.h"
 #include "bar.h"
 #include "boutoneclaire.h"
+#include "caissebanc.h"
 #include "chronometre.h"
-#include "operations.h"
-#include "shopdatabase.h"
-#include "vente.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWindow>
@@ -39,7 +35,6 @@ namespace {
 constexpr int ouvertures = 100;
 constexpr double cibleOuvertureMs = 50;
 constexpr double ciblePressionRapport = 1.5;
-constexpr int clientCaisse = 42;
 
 // The till's window shown and painted: on a real display, once the server has exposed it.
 bool attendreAffichage(QWidget& fenetre) {
@@ -75,17 +70,6 @@ void laisserReposer() {
 void fermer(BAR& caisse) {
     caisse.Fermer();
     QApplication::processEvents();
-}
-
-std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
-                                 const QString& chemin) {
-    const QString erreur = contexte.ouvrirBaseDonnees(chemin);
-    if (!erreur.isEmpty()) {
-        etat.SkipWithError(qPrintable(erreur));
-        return nullptr;
-    }
-    contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
-    return std::make_unique<BAR>(contexte);
 }
 
 void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
@@ -125,27 +109,12 @@ void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
     etat.counters["creation_ms"] = creationMs;
 }
 
-// The row a press stores, through one prepared statement and nothing else.
-bool insererLigne(QSqlQuery& requete, const ContexteApplication& contexte) {
-    static const QString texte =
-        libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
-                     ligne2Vente(1, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
-    requete.bindValue(0, clientCaisse);
-    requete.bindValue(1, texteDateBase(contexte.DateTicket));
-    requete.bindValue(2, -25.9);
-    requete.bindValue(3, codePaiementStocke(QString()));
-    requete.bindValue(4, texte);
-    return requete.exec();
-}
-
 void premierePression(benchmark::State& etat, const QString& chemin) {
     ContexteApplication contexte;
     const auto caisse = caissePrete(etat, contexte, chemin);
     if (!caisse)
         return;
-    QSqlQuery insertion(contexte.BaseDonnees);
-    insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                     "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
+    InsertionNue insertion(contexte);
     Chronometre pression;
     Chronometre suivante; // the press after it, for comparison
     Chronometre brute;
@@ -174,8 +143,8 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
         }
         laisserReposer();
         brute.demarrer();
-        if (!insererLigne(insertion, contexte)) {
-            etat.SkipWithError(qPrintable(insertion.lastError().text()));
+        if (!insertion.inserer()) {
+            etat.SkipWithError(qPrintable(insertion.erreur()));
             return;
         }
         brute.arreter();

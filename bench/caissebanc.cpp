@@ -1,0 +1,40 @@
+#include "caissebanc.h"
+
+#include "operations.h"
+#include "shopdatabase.h"
+#include "vente.h"
+
+#include <QSqlError>
+
+std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
+                                 const QString& chemin) {
+    const QString erreur = contexte.ouvrirBaseDonnees(chemin);
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+        return nullptr;
+    }
+    contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
+    return std::make_unique<BAR>(contexte);
+}
+
+InsertionNue::InsertionNue(const ContexteApplication& contexte)
+    : m_contexte(contexte), m_requete(contexte.BaseDonnees) {
+    m_requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
+                                     "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
+}
+
+bool InsertionNue::inserer() {
+    static const QString texte =
+        libelleVente(ligne1Vente(QStringLiteral("Entrecôte"), QString()),
+                     ligne2Vente(1, lireEtiquette(QStringLiteral("25,9 €ht | kg | 1 | 5,5"))));
+    m_requete.bindValue(0, clientCaisse);
+    m_requete.bindValue(1, texteDateBase(m_contexte.DateTicket));
+    m_requete.bindValue(2, -25.9);
+    m_requete.bindValue(3, codePaiementStocke(QString()));
+    m_requete.bindValue(4, texte);
+    return m_requete.exec();
+}
+
+QString InsertionNue::erreur() const {
+    return m_requete.lastError().text();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bar.h"
+#include "contexteapplication.h"
+
+#include <QSqlQuery>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// What the till benchmarks share.
+
+// The client they ring up for.
+constexpr int clientCaisse = 42;
+
+// The till built on the database `chemin`, opened into `contexte`; empty when the database
+// cannot be opened, with the reason given to the benchmark.
+std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
+                                 const QString& chemin);
+
+// The floor a product press is measured against: the row a press stores, written through
+// one prepared statement and nothing else, durable when `inserer` returns true.
+class InsertionNue {
+public:
+    explicit InsertionNue(const ContexteApplication& contexte);
+    bool inserer();
+    QString erreur() const;
+
+private:
+    const ContexteApplication& m_contexte;
+    QSqlQuery m_requete;
+};
