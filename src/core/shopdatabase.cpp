@@ -76,7 +76,8 @@ const char* const schemaVersion2[] = {
 const char* const schemaVersion3[] = {
     "CREATE INDEX IF NOT EXISTS operations_ouvertes ON OPERATIONS "
     "(numeroreservation, date, facture, prix) WHERE facture IS NULL",
-    "CREATE INDEX IF NOT EXISTS operations_ticket ON OPERATIONS (numeroreservation, date)",
+    "CREATE INDEX IF NOT EXISTS operations_ticket ON OPERATIONS "
+    "(numeroreservation, date)",
     "DROP INDEX IF EXISTS operations_compte",
 };
 
