@@ -1,9 +1,9 @@
 #include "causesechec.h"
 
+#include "poigneemoteur.h"
+
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QVariant>
 
 #include <cerrno>
 #include <cstring>
@@ -13,12 +13,7 @@ namespace {
 
 // The errno behind the engine's last input/output failure, 0 when there is none.
 int erreurSystemeBase(const QSqlDatabase& base) {
-    if (!base.driver())
-        return 0;
-    const QVariant poignee = base.driver()->handle();
-    if (qstrcmp(poignee.typeName(), "sqlite3*") != 0)
-        return 0;
-    sqlite3* connexion = *static_cast<sqlite3* const*>(poignee.constData());
+    sqlite3* connexion = poigneeMoteur(base);
     return connexion ? sqlite3_system_errno(connexion) : 0;
 }
 

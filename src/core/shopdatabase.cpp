@@ -2,10 +2,10 @@
 
 #include "causesechec.h"
 #include "fichiersdurables.h"
+#include "poigneemoteur.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -49,14 +49,13 @@ const char* const schemaVersion1[] = {
     "CREATE INDEX IF NOT EXISTS paiements_type ON PAIEMENTS (type)",
 };
 
-// Version 2: the account lists of a client read from covering indexes, in the order
-// they are listed, without visiting the tables; each replaces the narrower index it
+// Version 2: the invoices and payments of a client read from covering indexes, in the
+// order they are listed, without visiting the tables; each replaces the narrower index it
 // starts with. The lines of an invoice are found by an index of invoiced lines only, which
-// a sale line joins when it is invoiced, not when it is rung up.
+// a sale line joins when it is invoiced, not when it is rung up. (Databases written at this
+// version also had a covering index of every line, which version 3 replaces: a database
+// brought from version 1 is not given it only to lose it.)
 const char* const schemaVersion2[] = {
-    "CREATE INDEX IF NOT EXISTS operations_compte ON OPERATIONS "
-    "(numeroreservation, date, facture, prix)",
-    "DROP INDEX IF EXISTS operations_ticket",
     "CREATE INDEX IF NOT EXISTS operations_facturees ON OPERATIONS (facture) "
     "WHERE facture IS NOT NULL",
     "DROP INDEX IF EXISTS operations_facture",
@@ -130,13 +129,6 @@ int creerFichierPartage(const QString& chemin) {
     const int erreur = ::fchmod(descripteur, 0664) == 0 ? 0 : errno;
     ::close(descripteur);
     return erreur;
-}
-
-sqlite3* poigneeMoteur(const QSqlDatabase& base) {
-    const QVariant poignee = base.driver()->handle();
-    return qstrcmp(poignee.typeName(), "sqlite3*") == 0
-               ? *static_cast<sqlite3* const*>(poignee.constData())
-               : nullptr;
 }
 
 // The pages of the open database `base` (the file `source`) as they stand at one moment,
