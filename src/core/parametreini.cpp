@@ -30,14 +30,17 @@ QString decoder(const char* octets) {
 enum class Lecture { Faite, Absent, Impossible };
 
 // The parser stops at a NUL byte: each one is read as a blank, so that the lines after
-// it, and the keys they hold, are still seen and written back.
-Lecture charger(CSimpleIniA& ini, const QString& chemin) {
+// it, and the keys they hold, are still seen and written back. `lu`, when given, receives
+// the file's bytes as they stand.
+Lecture charger(CSimpleIniA& ini, const QString& chemin, QByteArray* lu = nullptr) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return fichier.exists() ? Lecture::Impossible : Lecture::Absent;
     QByteArray contenu = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         return Lecture::Impossible;
+    if (lu)
+        *lu = contenu;
     contenu.replace('\0', ' ');
     return ini.LoadData(contenu.constData(), static_cast<size_t>(contenu.size())) >= 0
                ? Lecture::Faite
@@ -90,12 +93,16 @@ bool modifiable(const QString& chemin) {
 
 // The new content replaces the file only once it is complete on disk, so a full disk
 // or a crash mid-write leaves the old file as it was. A file that exists but cannot be
-// read is never written: its other keys would be lost.
+// read is never written: its other keys would be lost. Content that comes out the same
+// as the file's is not written again (start-up keeps its defaults, the splitter its place,
+// at every run and every resize).
 void ecrire(const QString& chemin, const QString& section, const QString& cle,
             const QString& valeur) {
     CSimpleIniA ini(false, false, false);
     ini.SetSpaces(false);
-    if (charger(ini, chemin) == Lecture::Impossible)
+    QByteArray lu;
+    const Lecture lecture = charger(ini, chemin, &lu);
+    if (lecture == Lecture::Impossible)
         return;
     const std::string nomSection =
         trouverSection(ini, section).value_or(section.toUtf8().toStdString());
@@ -110,9 +117,12 @@ void ecrire(const QString& chemin, const QString& section, const QString& cle,
     std::string contenu;
     if (ini.Save(contenu) < 0)
         return;
+    const QByteArrayView nouveau(contenu.data(), qsizetype(contenu.size()));
+    if (lecture == Lecture::Faite && nouveau == QByteArrayView(lu))
+        return;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     if (modifiable(chemin))
-        ecrireFichierComplet(chemin, QByteArrayView(contenu.data(), qsizetype(contenu.size())));
+        ecrireFichierComplet(chemin, nouveau);
 }
 
 } // namespace
