@@ -13,6 +13,7 @@
 #include "ecrituresbase.h"
 #include "hasard.h"
 #include "impression.h"
+#include "montant.h"
 #include "picturebox.h"
 #include "shopdatabase.h"
 #include "surfaceenregistree.h"
@@ -63,7 +64,7 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
             return ecritures.erreur();
     }
     if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
-                                  total * CompositionFacture::facteurTva, QString()))
+                                  total * facteurTVA, QString()))
         return ecritures.erreur();
     return {};
 }

@@ -158,19 +158,6 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
     etat.counters["cible_rapport"] = ciblePressionRapport;
 }
 
-// The offscreen platform says at every showing that it cannot raise a window; a hundred
-// openings would drown the figures.
-QtMessageHandler messagesPrecedents = nullptr;
-
-void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
-    if (texte.startsWith(QLatin1String("This plugin does not support raise()")))
-        return;
-    if (messagesPrecedents)
-        messagesPrecedents(type, contexte, texte);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, texte)));
-}
-
 // The offscreen platform's screen as large as the target's.
 bool ecranOffscreen(QTemporaryFile& configuration) {
     const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
@@ -193,7 +180,6 @@ int main(int argc, char** argv) {
         std::fputs("plixor_bench_ouverture : configuration de l'écran impossible\n", stderr);
         return 1;
     }
-    messagesPrecedents = qInstallMessageHandler(filtrerMessages);
     const bool ecranReel = QByteArray(qgetenv("QT_QPA_PLATFORM")).startsWith("xcb");
     const std::string ecran = ecranReel ? ", écran X 1920 x 1080" : ", hors écran";
     const std::vector<Objectif> objectifs{

@@ -1,6 +1,7 @@
 #include "compositionfacture.h"
 
 #include "conversion.h"
+#include "montant.h"
 #include "shopdatabase.h"
 #include "surface.h"
 
@@ -152,7 +153,7 @@ void CompositionFacture::ecrireLigne(const LigneFacture& ligne) {
     nombre.replace(QLatin1Char(','), QLatin1Char('.'));
     nombre.remove(QLatin1Char(' '));
     const QString ttc =
-        Remplacer(FormatMontant(LireNombre(nombre) * facteurTva, QStringLiteral("€")),
+        Remplacer(FormatMontant(LireNombre(nombre) * facteurTVA, QStringLiteral("€")),
                   QStringLiteral(" €"), QString());
     ecrireAuBord(ttc, 190, true);
     m_dest.setY(m_dest.y() + interligne);

@@ -2,7 +2,6 @@
 
 #include "donneesfacture.h"
 #include "entete.h"
-#include "montant.h"
 
 #include <QFont>
 
@@ -22,7 +21,6 @@ public:
     int imprimer(int pageaimprimer);
 
     // The VAT factor of every line, and its printed rate.
-    static constexpr double facteurTva = facteurTVA;
 
 private:
     void preparer();
