@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 // The bytes a fuzzer hands over, taken apart as the targets need them.
@@ -38,3 +41,19 @@ public:
 private:
     QByteArray m_octets;
 };
+
+// A property every input must keep: the run stops at once when it is broken.
+inline void verifier(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// A scratch folder for the whole run, in memory when the machine has one, as every input
+// writes files in it.
+inline const QTemporaryDir& dossierFuzz() {
+    static const QTemporaryDir dossier(QDir(QStringLiteral("/dev/shm")).exists()
+                                           ? QStringLiteral("/dev/shm/plixor-fuzz-XXXXXX")
+                                           : QDir::tempPath() +
+                                                 QStringLiteral("/plixor-fuzz-XXXXXX"));
+    return dossier;
+}

@@ -4,14 +4,8 @@
 #include "entreefuzz.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-void verifier(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 // An amount text: an optional "-", digits in groups of three parted by blanks, a comma,
 // two decimals, a blank and the unit.

@@ -16,14 +16,8 @@
 #include "vente.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
-
-void verifier(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 bool chiffres(const QString& texte, qsizetype nombre) {
     if (texte.size() != nombre)

@@ -9,23 +9,12 @@
 #include "requetemiseajour.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-
-#include <cstdlib>
 
 namespace {
 
-void verifier(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-// An empty download folder for each input, in memory when the machine has one.
+// An empty download folder for each input.
 QString dossierTelechargement() {
-    static QTemporaryDir racine(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/plixor-fuzz-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/plixor-fuzz-XXXXXX"));
-    const QString dossier = racine.filePath(QStringLiteral("miseajour"));
+    const QString dossier = dossierFuzz().filePath(QStringLiteral("miseajour"));
     QDir(dossier).removeRecursively();
     QDir().mkpath(dossier);
     return QDir(dossier).canonicalPath();

@@ -6,23 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdlib>
 
 namespace {
 
-void verifier(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-// A folder in memory when the machine has one, as every run rewrites the file.
+// Every run rewrites the file.
 const QString& fichier() {
-    static QTemporaryDir dossier(QDir(QStringLiteral("/dev/shm")).exists()
-                                     ? QStringLiteral("/dev/shm/plixor-fuzz-XXXXXX")
-                                     : QDir::tempPath() + QStringLiteral("/plixor-fuzz-XXXXXX"));
-    static const QString chemin = dossier.filePath(QStringLiteral("plixor_boucherie.ini"));
+    static const QString chemin = dossierFuzz().filePath(QStringLiteral("plixor_boucherie.ini"));
     return chemin;
 }
 
