@@ -2,6 +2,7 @@
 
 #include "infosprogramme.h"
 #include "parametreini.h"
+#include "placementtwips.h"
 #include "twips.h"
 #include "verificationmiseajour.h"
 #include "xpcmdbutton.h"
@@ -17,10 +18,6 @@ namespace {
 
 QPointer<intro> fenetreOuverte;
 
-void placer(QWidget* controle, int x, int y, int largeur, int hauteur) {
-    controle->setGeometry(pixels(x), pixels(y), pixels(largeur), pixels(hauteur));
-}
-
 } // namespace
 
 intro::intro(ContexteApplication& contexte, QWidget* fenetreMere)
@@ -35,7 +32,7 @@ intro::intro(ContexteApplication& contexte, QWidget* fenetreMere)
     setFixedSize(pixels(8940), pixels(4410));
 
     m_infos->setObjectName(QStringLiteral("infos"));
-    placer(m_infos, 5520, 120, 3255, 3135);
+    placerEnTwips(m_infos, 5520, 120, 3255, 3135);
     QPalette couleurs = m_infos->palette();
     couleurs.setColor(QPalette::Window, QColor(212, 208, 200)); // the inactive border
     m_infos->setPalette(couleurs);
@@ -43,12 +40,12 @@ intro::intro(ContexteApplication& contexte, QWidget* fenetreMere)
     m_fermer->setObjectName(QStringLiteral("xpcmdbutton1"));
     m_fermer->setCaption(QStringLiteral("fermer"));
     m_fermer->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    placer(m_fermer, 7440, 3360, 1335, 495);
+    placerEnTwips(m_fermer, 7440, 3360, 1335, 495);
     connect(m_fermer, &xpcmdbutton::Click, this, &QWidget::close);
 
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    placer(m_label1, 240, 4080, 8415, 255);
+    placerEnTwips(m_label1, 240, 4080, 8415, 255);
 
     connect(m_verification, &VerificationMiseAJour::terminee, this, &intro::verificationTerminee);
 }

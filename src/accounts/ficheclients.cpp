@@ -6,6 +6,7 @@
 #include "intro.h"
 #include "ongletsfiche.h"
 #include "parametreini.h"
+#include "placementtwips.h"
 #include "saveposition.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
@@ -67,25 +68,24 @@ void ficheclients::creerPanneauClients(QWidget* centre) {
     ControlesFicheClients& c = m_controles;
     c.fondclients = cadreNomme(centre, "fondclients");
     c.fondclients->setFrameShape(QFrame::NoFrame);
-    c.fondclients->setGeometry(pixels(120), pixels(120), pixels(3255), pixels(5175));
-    etiquette(c.fondclients, "Label1", QStringLiteral("Clients"))
-        ->setGeometry(pixels(120), pixels(60), pixels(3015), pixels(255));
+    placerEnTwips(c.fondclients, 120, 120, 3255, 5175);
+    placerEnTwips(etiquette(c.fondclients, "Label1", QStringLiteral("Clients")), 120, 60, 3015,
+                  255);
     c.trier = new QComboBox(c.fondclients);
     c.trier->setObjectName(QStringLiteral("trier"));
-    c.trier->setGeometry(pixels(120), pixels(330), pixels(3015), pixels(315));
+    placerEnTwips(c.trier, 120, 330, 3015, 315);
     c.AjouterClient = bouton(c.fondclients, "AjouterClient", QStringLiteral("Ajouter"));
-    c.AjouterClient->setGeometry(pixels(120), pixels(720), pixels(3015), pixels(375));
+    placerEnTwips(c.AjouterClient, 120, 720, 3015, 375);
     // Thousands of clients: one-line rows of one height, filled from a model.
     c.Listclient = new QListView(c.fondclients);
     c.Listclient->setObjectName(QStringLiteral("Listclient"));
     c.Listclient->setUniformItemSizes(true);
     c.Listclient->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    c.Listclient->setGeometry(pixels(120), pixels(1200), pixels(3015), pixels(3855));
+    placerEnTwips(c.Listclient, 120, 1200, 3015, 3855);
 
     c.BarreSeparatrice1 = new BarreSeparatrice(centre);
     c.BarreSeparatrice1->setObjectName(QStringLiteral("BarreSeparatrice1"));
-    c.BarreSeparatrice1->setGeometry(pixels(positionBarreDessin), pixels(120), pixels(105),
-                                     pixels(2775));
+    placerEnTwips(c.BarreSeparatrice1, positionBarreDessin, 120, 105, 2775);
     connect(c.BarreSeparatrice1, &BarreSeparatrice::Changed, this,
             &ficheclients::BarreSeparatrice1Changed);
 }
@@ -94,9 +94,9 @@ void ficheclients::creerPanneauInfos(QWidget* centre) {
     ControlesFicheClients& c = m_controles;
     c.fondinfos = cadreNomme(centre, "fondinfos");
     c.fondinfos->setFrameShape(QFrame::NoFrame);
-    c.fondinfos->setGeometry(pixels(3720), pixels(240), pixels(9375), pixels(6375));
+    placerEnTwips(c.fondinfos, 3720, 240, 9375, 6375);
     c.SSTab1 = onglets(c.fondinfos, "SSTab1");
-    c.SSTab1->setGeometry(pixels(120), pixels(120), pixels(9015), pixels(6255));
+    placerEnTwips(c.SSTab1, 120, 120, 9015, 6255);
     c.SSTab1->addTab(creerOngletTickets(c.SSTab1, c), QStringLiteral("Tickets en cours"));
     c.SSTab1->addTab(creerOngletFicheClient(c.SSTab1, c), QStringLiteral("Fiche Client"));
     c.SSTab1->addTab(creerOngletFactures(c.SSTab1, c), QStringLiteral("Factures"));

@@ -6,6 +6,7 @@
 #include "librairiegraphique.h"
 #include "operations.h"
 #include "picturebox.h"
+#include "placementtwips.h"
 #include "ticketdecaisse.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
@@ -21,10 +22,6 @@ namespace {
 template <class T> T* nomme(T* controle, const QString& nom) {
     controle->setObjectName(nom);
     return controle;
-}
-
-void placer(QWidget* controle, int x, int y, int largeur, int hauteur) {
-    controle->setGeometry(pixels(x), pixels(y), pixels(largeur), pixels(hauteur));
 }
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
@@ -63,41 +60,42 @@ void BAR::creerFond() {
     m_dessin->setGeometry(rect());
     m_fond = nomme(new QFrame(m_dessin), QStringLiteral("Fond"));
     m_fond->setAutoFillBackground(true);
-    placer(m_fond, 0, 0, 12600, 7695);
+    placerEnTwips(m_fond, 0, 0, 12600, 7695);
 }
 
 void BAR::creerBandeFamilles() {
     m_fondcategories = nomme(new QFrame(m_fond), QStringLiteral("fondcategories"));
     m_fondcategories->setAutoFillBackground(true);
     m_fondcategories->setBackgroundRole(QPalette::Mid);
-    placer(m_fondcategories, 240, 240, 11775, 375);
+    placerEnTwips(m_fondcategories, 240, 240, 11775, 375);
     boutonFamille(0)->hide();
     m_familleencours = etiquette(m_fond, "familleencours", QStringLiteral("Familles"));
     QFont gras = m_familleencours->font();
     gras.setPointSizeF(12);
     gras.setWeight(QFont::Black);
     m_familleencours->setFont(gras);
-    placer(m_familleencours, 240, 675, 7095, 375);
+    placerEnTwips(m_familleencours, 240, 675, 7095, 375);
 }
 
 void BAR::creerZoneProduits() {
     m_photofond = nomme(new QFrame(m_fond), QStringLiteral("photofond"));
     m_photofond->setAutoFillBackground(true);
     m_photofond->setBackgroundRole(QPalette::Midlight);
-    placer(m_photofond, 240, 960, 7455, 6135);
+    placerEnTwips(m_photofond, 240, 960, 7455, 6135);
     boutonProduit(0);
-    placer(etiquette(m_photofond, "Label1", QStringLiteral("Code bête")), 3720, 5760, 1035, 285);
+    placerEnTwips(etiquette(m_photofond, "Label1", QStringLiteral("Code bête")), 3720, 5760, 1035,
+                  285);
     m_codeBete = nomme(new QLineEdit(m_photofond), QStringLiteral("CodeBete"));
-    placer(m_codeBete, 4800, 5760, 1815, 285);
+    placerEnTwips(m_codeBete, 4800, 5760, 1815, 285);
     m_codeBete->installEventFilter(this);
     auto* ajouter = nomme(new xpcmdbutton(m_photofond), QStringLiteral("ajouterbouton"));
     ajouter->setCaption(QStringLiteral("Ajouter"));
-    placer(ajouter, 6720, 5640, 615, 375);
+    placerEnTwips(ajouter, 6720, 5640, 615, 375);
     connect(ajouter, &xpcmdbutton::Click, this, &BAR::ajouterboutonClick);
 
     m_bulleprix = nomme(new QFrame(m_photofond), QStringLiteral("bulleprix"));
     m_bulleprix->setStyleSheet(QStringLiteral("background: #FFFF80; border: 1px solid black;"));
-    placer(m_bulleprix, 0, 0, 1095, 255);
+    placerEnTwips(m_bulleprix, 0, 0, 1095, 255);
     m_bulleprix2 = etiquette(m_bulleprix, "bulleprix2", QStringLiteral("prix"));
     m_bulleprix2->setAlignment(Qt::AlignCenter);
     m_bulleprix2->setGeometry(m_bulleprix->rect());
@@ -108,11 +106,11 @@ void BAR::creerZoneProduits() {
 
 void BAR::creerTicketEtClavier() {
     m_ticket = nomme(new TicketDeCaisse(m_fond), QStringLiteral("Ticket"));
-    placer(m_ticket, 7800, 720, 4695, 3975);
+    placerEnTwips(m_ticket, 7800, 720, 4695, 3975);
     m_r = etiquette(m_fond, "R", QString());
     m_r->setAlignment(Qt::AlignCenter);
     styleAfficheur(m_r);
-    placer(m_r, 9000, 4800, 495, 375);
+    placerEnTwips(m_r, 9000, 4800, 495, 375);
     m_afficheur = nomme(new Afficheur(QStringLiteral("0.00"), m_fond), QStringLiteral("afficheur"));
     m_afficheur->setAlignment(Qt::AlignRight);
     QFont grand = m_afficheur->font();
@@ -121,11 +119,11 @@ void BAR::creerTicketEtClavier() {
     grand.setStyleStrategy(QFont::PreferNoShaping);
     m_afficheur->setFont(grand);
     styleAfficheur(m_afficheur);
-    placer(m_afficheur, 9480, 4800, 2535, 375);
+    placerEnTwips(m_afficheur, 9480, 4800, 2535, 375);
     m_afficheur->installEventFilter(this);
     auto* annuler = nomme(new xpcmdbutton(m_fond), QStringLiteral("annulerfrappe"));
     annuler->setCaption(QStringLiteral("Annuler"));
-    placer(annuler, 7800, 4800, 1095, 495);
+    placerEnTwips(annuler, 7800, 4800, 1095, 495);
     connect(annuler, &xpcmdbutton::Click, this, &BAR::annulerfrappeClick);
 
     static const int colonnes[] = {9000, 9600, 10200};
@@ -133,11 +131,12 @@ void BAR::creerTicketEtClavier() {
         auto* touche = nomme(new xpcmdbutton(m_fond), QStringLiteral("calc(%1)").arg(index));
         touche->setCaption(index == 10 ? QStringLiteral(".") : QString::number(index));
         if (index == 0)
-            placer(touche, 9000, 7080, 1095, 495);
+            placerEnTwips(touche, 9000, 7080, 1095, 495);
         else if (index == 10)
-            placer(touche, 10200, 7080, 495, 495);
+            placerEnTwips(touche, 10200, 7080, 495, 495);
         else
-            placer(touche, colonnes[(index - 1) % 3], 6480 - 600 * ((index - 1) / 3), 495, 495);
+            placerEnTwips(touche, colonnes[(index - 1) % 3], 6480 - 600 * ((index - 1) / 3), 495,
+                          495);
         connect(touche, &xpcmdbutton::Click, this, [this, index] { calcClick(index); });
         m_calc.append(touche);
     }
@@ -145,19 +144,19 @@ void BAR::creerTicketEtClavier() {
 
 void BAR::creerEntete() {
     auto* quitter = nomme(new xpcmdbutton(m_fond), QStringLiteral("Quitter"));
-    placer(quitter, 11400, 6960, 615, 615);
+    placerEnTwips(quitter, 11400, 6960, 615, 615);
     connect(quitter, &xpcmdbutton::Click, this, &BAR::Fermer);
     auto* fermer = nomme(new xptopbuttons(m_fond), QStringLiteral("xptopbuttons1"));
-    placer(fermer, 12210, 45, 315, 315);
+    placerEnTwips(fermer, 12210, 45, 315, 315);
     connect(fermer, &xptopbuttons::Click, this, &BAR::Fermer);
-    placer(etiquette(m_fond, "Label2", QStringLiteral("Clients :")), 375, 15, 900, 225);
+    placerEnTwips(etiquette(m_fond, "Label2", QStringLiteral("Clients :")), 375, 15, 900, 225);
     m_reservation = etiquette(m_fond, "reservation", QString());
-    placer(m_reservation, 1335, 15, 1100, 225);
+    placerEnTwips(m_reservation, 1335, 15, 1100, 225);
     m_nomclient = etiquette(m_fond, "nomclient", QString());
-    placer(m_nomclient, 2520, 0, 5000, 240);
+    placerEnTwips(m_nomclient, 2520, 0, 5000, 240);
     m_infos = etiquette(m_fond, "infos", QString());
     m_infos->setFrameShape(QFrame::Box);
-    placer(m_infos, 240, 7290, 7815, 285);
+    placerEnTwips(m_infos, 240, 7290, 7815, 285);
 }
 
 void BAR::OuvrirCaisse() {

@@ -5,6 +5,7 @@
 #include "boutoneclaire.h"
 #include "dispositionboutons.h"
 #include "parametreini.h"
+#include "placementtwips.h"
 #include "produits.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
@@ -24,7 +25,7 @@ xpcmdbutton* BAR::boutonFamille(int index) {
     while (m_categories.size() <= index) {
         const int k = static_cast<int>(m_categories.size());
         auto* bouton = new xpcmdbutton(QStringLiteral("categories(%1)").arg(k), m_fondcategories);
-        bouton->setGeometry(pixels(30), pixels(45), pixels(1695), pixels(255));
+        placerEnTwips(bouton, 30, 45, 1695, 255);
         connect(bouton, &xpcmdbutton::Click, this,
                 [this, bouton] { RafraichirBoutons(bouton->Caption(), 0); });
         connect(bouton, &xpcmdbutton::KeyPress, this, &BAR::touchePressee);
