@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include "requeteliee.h"
 #include "shopdatabase.h"
 
 #include <QSqlError>
@@ -10,10 +11,6 @@ namespace {
 const QString insertionOperation =
     QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle) "
                    "VALUES (?, ?, ?, ?, ?)");
-
-QString baseFermee() {
-    return QStringLiteral("La base de données n'est pas ouverte.");
-}
 
 } // namespace
 
@@ -31,7 +28,7 @@ void preparerAjoutOperation(ContexteApplication& contexte) {
 
 bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
                       const QString& codePaiement, const QString& libelle, QString* erreur) {
-    QString raison = baseFermee();
+    QString raison = texteBaseFermee();
     for (int essai = 0; essai < 2 && contexte.BaseDonnees.isOpen(); ++essai) {
         QSqlQuery& requete = contexte.requetePreparee(insertionOperation);
         requete.bindValue(0, numeroClient);
@@ -44,7 +41,7 @@ bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double mo
             requete.finish();
             return true;
         }
-        raison = contexte.BaseDonnees.isOpen() ? requete.lastError().text() : baseFermee();
+        raison = contexte.BaseDonnees.isOpen() ? requete.lastError().text() : texteBaseFermee();
         contexte.oublierRequete(insertionOperation);
     }
     if (erreur)

@@ -1,5 +1,6 @@
 #include "donneesfacture.h"
 
+#include "requeteliee.h"
 #include "shopdatabase.h"
 
 #include <QSqlQuery>
@@ -17,25 +18,13 @@ std::optional<QDateTime> moment(const QVariant& valeur) {
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-std::optional<QSqlQuery> executer(const QSqlDatabase& base, const QString& sql,
-                                  const QVariant& valeur) {
-    QSqlQuery requete(base);
-    requete.setForwardOnly(true);
-    if (!requete.prepare(sql))
-        return std::nullopt;
-    requete.addBindValue(valeur);
-    if (!requete.exec())
-        return std::nullopt;
-    return requete;
-}
-
 QList<FactureDue> facturesDues(const QSqlDatabase& base, qint64 client) {
     QList<FactureDue> dues;
-    auto requete = executer(base,
-                            QStringLiteral("SELECT FACTURE, TotalTTC FROM FACTURES WHERE "
-                                           "numeroreservation = ? AND lettrage IS NULL "
-                                           "ORDER BY FACTURE"),
-                            client);
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT FACTURE, TotalTTC FROM FACTURES WHERE "
+                                                  "numeroreservation = ? AND lettrage IS NULL "
+                                                  "ORDER BY FACTURE"),
+                                   {client});
     while (requete && requete->next())
         dues.append({requete->value(0).toString(), nombre(requete->value(1))});
     return dues;
@@ -43,11 +32,11 @@ QList<FactureDue> facturesDues(const QSqlDatabase& base, qint64 client) {
 
 QList<PaiementLibre> paiementsLibres(const QSqlDatabase& base, qint64 client) {
     QList<PaiementLibre> libres;
-    auto requete = executer(base,
-                            QStringLiteral("SELECT type, montant, date FROM PAIEMENTS WHERE "
-                                           "numeroreservation = ? AND lettrage IS NULL "
-                                           "ORDER BY id"),
-                            client);
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT type, montant, date FROM PAIEMENTS WHERE "
+                                                  "numeroreservation = ? AND lettrage IS NULL "
+                                                  "ORDER BY id"),
+                                   {client});
     while (requete && requete->next())
         libres.append(
             {requete->value(0).toString(), nombre(requete->value(1)), moment(requete->value(2))});
@@ -63,10 +52,11 @@ std::optional<TotauxFacture> totaux(QSqlQuery& requete) {
 
 QList<LigneFacture> lignes(const QSqlDatabase& base, const QString& numero) {
     QList<LigneFacture> lues;
-    auto requete = executer(base,
-                            QStringLiteral("SELECT id, date, libelle, facture FROM OPERATIONS "
-                                           "WHERE facture = ? ORDER BY date, id"),
-                            numero);
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT id, date, libelle, facture FROM OPERATIONS "
+                                       "WHERE facture = ? ORDER BY date, id"),
+                        {numero});
     while (requete && requete->next())
         lues.append({requete->value(0).toString(), requete->value(1).toString(),
                      requete->value(2).toString(), requete->value(3).toString()});
@@ -74,12 +64,12 @@ QList<LigneFacture> lignes(const QSqlDatabase& base, const QString& numero) {
 }
 
 void lireClient(const QSqlDatabase& base, const QString& numero, DonneesFacture& donnees) {
-    auto requete = executer(
+    auto requete = executerRequete(
         base,
         QStringLiteral("SELECT nom, adresse FROM CLIENTS WHERE numero = (SELECT "
                        "numeroreservation FROM OPERATIONS WHERE facture = ? ORDER BY date, id "
                        "LIMIT 1)"),
-        numero);
+        {numero});
     if (requete && requete->next()) {
         donnees.nom = requete->value(0).toString();
         donnees.adresse = requete->value(1).toString();
@@ -93,10 +83,11 @@ std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const
     DonneesFacture donnees;
     donnees.facturesDues = facturesDues(base, clientCourant);
     donnees.paiementsLibres = paiementsLibres(base, clientCourant);
-    auto facture = executer(base,
-                            QStringLiteral("SELECT date, TotalHT, tva, TotalTTC FROM FACTURES "
-                                           "WHERE FACTURE = ?"),
-                            numero);
+    auto facture =
+        executerRequete(base,
+                        QStringLiteral("SELECT date, TotalHT, tva, TotalTTC FROM FACTURES "
+                                       "WHERE FACTURE = ?"),
+                        {numero});
     if (!facture)
         return std::nullopt;
     donnees.totaux = totaux(*facture);

@@ -9,7 +9,7 @@
 // A statement prepared on an open database, forward-only, and executed with `valeurs`
 // bound in order. Nothing when the database is closed or the statement fails; `erreur`
 // (when given) then says why.
-std::optional<QSqlQuery> executerRequete(QSqlDatabase& base, const QString& instruction,
+std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString& instruction,
                                          const QVariantList& valeurs = {},
                                          QString* erreur = nullptr);
 

@@ -2,7 +2,7 @@
 
 #include <QSqlError>
 
-std::optional<QSqlQuery> executerRequete(QSqlDatabase& base, const QString& instruction,
+std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString& instruction,
                                          const QVariantList& valeurs, QString* erreur) {
     if (!base.isOpen()) {
         if (erreur)
