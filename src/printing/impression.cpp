@@ -7,7 +7,6 @@
 #include "parametreini.h"
 #include "picturebox.h"
 #include "saveposition.h"
-#include "surfaceenregistree.h"
 #include "surfacepeintre.h"
 #include "twips.h"
 #include "xpcmdbutton.h"
@@ -268,4 +267,19 @@ bool Impression::eventFilter(QObject* objet, QEvent* evenement) {
     default:
         return false;
     }
+}
+
+QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm) {
+    QImage image(qRound(Impression::largeurPage * pixelsParMm),
+                 qRound(Impression::hauteurPage * pixelsParMm), QImage::Format_RGB32);
+    const int pointsParMetre = qRound(pixelsParMm * 1000);
+    image.setDotsPerMeterX(pointsParMetre);
+    image.setDotsPerMeterY(pointsParMetre);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setRenderHint(QPainter::TextAntialiasing);
+    SurfacePeintre page(peintre, policeCorps());
+    rejouer(feuille, page);
+    return image;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "entete.h"
+#include "surfaceenregistree.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -86,3 +88,6 @@ private:
     int m_valeurDepart = 0;
     bool m_glisse = false;
 };
+
+// A recorded sheet painted on a white A4 picture of `pixelsParMm` pixels a millimetre.
+QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm);

@@ -1,9 +1,6 @@
 #include "surfaceenregistree.h"
 
-#include "compositionfacture.h"
 #include "surfacepeintre.h"
-
-#include <QPainter>
 
 SurfaceEnregistree::SurfaceEnregistree(const QFont& policeCorps, bool imprimante)
     : Surface(policeCorps), m_imprimante(imprimante) {}
@@ -67,18 +64,4 @@ void rejouer(const QList<Trace>& feuille, SurfacePeintre& cible) {
             break;
         }
     }
-}
-
-QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm) {
-    QImage image(qRound(210 * pixelsParMm), qRound(297 * pixelsParMm), QImage::Format_RGB32);
-    const int pointsParMetre = qRound(pixelsParMm * 1000);
-    image.setDotsPerMeterX(pointsParMetre);
-    image.setDotsPerMeterY(pointsParMetre);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setRenderHint(QPainter::TextAntialiasing);
-    SurfacePeintre page(peintre, policeCorps());
-    rejouer(feuille, page);
-    return image;
 }

@@ -2,7 +2,6 @@
 
 #include "surface.h"
 
-#include <QImage>
 #include <QList>
 
 // One drawing call kept by a recording surface, in millimetres.
@@ -47,6 +46,3 @@ private:
 // Plays a recorded sheet back on another surface.
 class SurfacePeintre;
 void rejouer(const QList<Trace>& feuille, SurfacePeintre& cible);
-
-// A recorded A4 sheet painted on a white picture of `pixelsParMm` pixels a millimetre.
-QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm);
