@@ -1,6 +1,7 @@
 #include "facturation.h"
 
 #include "ecrituresbase.h"
+#include "facturertickets.h"
 #include "hasard.h"
 #include "montant.h"
 #include "shopdatabase.h"
@@ -15,21 +16,17 @@ double totalTtc(double totalHt) {
     return Montant::depuisEuros(totalHt * facteurTVA).euros();
 }
 
-QString numeroFacture(int numero) {
-    return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
-}
-
 QString numeroLettrage(int numero) {
     return QStringLiteral("%1").arg(numero, 7, 10, QLatin1Char('0')).right(7);
 }
+
+} // namespace
 
 const QList<QString>& typesPaiement() {
     static const QList<QString> types = {QStringLiteral("CB"), QStringLiteral("Chèque"),
                                          QStringLiteral("Espèces"), QStringLiteral("Virement")};
     return types;
 }
-
-} // namespace
 
 Facturation::Facturation(EcrituresBase& ecritures, Hasard& hasard)
     : m_ecritures(ecritures), m_hasard(hasard) {}
@@ -50,7 +47,7 @@ bool Facturation::ticketEcrit(int client, const QString& date, const QDateTime& 
 }
 
 bool Facturation::facturer(int client, const Regroupement& tickets, const QDateTime& moment) {
-    const QString facture = numeroFacture(++m_derniereFacture);
+    const QString facture = texteNumeroFacture(++m_derniereFacture);
     for (const QString& date : tickets.dates) {
         if (!m_ecritures.tamponnerTicket(facture, client, date))
             return false;

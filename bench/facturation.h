@@ -8,6 +8,9 @@
 class EcrituresBase;
 class Hasard;
 
+// The payment types the generated shop's clients pay with.
+const QList<QString>& typesPaiement();
+
 struct BilanFacturation {
     qint64 factures = 0;
     qint64 ticketsFactures = 0;

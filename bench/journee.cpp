@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "contexteapplication.h"
 #include "conversion.h"
+#include "facturation.h"
 #include "facturertickets.h"
 #include "hasard.h"
 #include "lettrage.h"
@@ -38,12 +39,6 @@ QList<int> taillesDesTickets(Hasard& hasard) {
         }
     }
     return tailles;
-}
-
-const QList<QString>& typesPaiement() {
-    static const QList<QString> types = {QStringLiteral("CB"), QStringLiteral("Chèque"),
-                                         QStringLiteral("Espèces"), QStringLiteral("Virement")};
-    return types;
 }
 
 class Chrono {
