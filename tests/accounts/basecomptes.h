@@ -2,6 +2,7 @@
 
 #include "contexteapplication.h"
 #include "shopdatabase.h"
+#include "sqlessai.h"
 #include "testfolders.h"
 
 #include <QSqlQuery>
@@ -23,22 +24,10 @@ protected:
     static QDateTime moment(const char* stocke) { return lireDateBase(texte(stocke)); }
 
     void executer(const QString& sql, const QVariantList& valeurs = {}) {
-        QSqlQuery requete(base());
-        ASSERT_TRUE(requete.prepare(sql)) << sql.toStdString();
-        for (const QVariant& valeur : valeurs)
-            requete.addBindValue(valeur);
-        ASSERT_TRUE(requete.exec()) << sql.toStdString();
+        executerSql(base(), sql, valeurs);
     }
-
-    // The first column of the first row, null when there is none.
     QVariant valeur(const QString& sql, const QVariantList& valeurs = {}) {
-        QSqlQuery requete(base());
-        requete.prepare(sql);
-        for (const QVariant& v : valeurs)
-            requete.addBindValue(v);
-        if (!requete.exec() || !requete.next())
-            return {};
-        return requete.value(0);
+        return valeurSql(base(), sql, valeurs);
     }
 
     qint64 compter(const QString& sql, const QVariantList& valeurs = {}) {

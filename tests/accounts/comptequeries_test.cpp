@@ -1,6 +1,7 @@
 #include "comptequeries.h"
 #include "contexteapplication.h"
 #include "shopdatabase.h"
+#include "sqlessai.h"
 #include "testfolders.h"
 
 #include <QSqlQuery>
@@ -23,11 +24,7 @@ protected:
                   QString());
     }
     void executer(const QString& sql, const QVariantList& valeurs) {
-        QSqlQuery requete(base());
-        ASSERT_TRUE(requete.prepare(sql));
-        for (const QVariant& valeur : valeurs)
-            requete.addBindValue(valeur);
-        ASSERT_TRUE(requete.exec());
+        executerSql(base(), sql, valeurs);
     }
     void vente(int client, const char* date, double prix, const QVariant& facture = {}) {
         executer(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, libelle, "

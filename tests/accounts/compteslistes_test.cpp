@@ -1,6 +1,7 @@
 #include "compteslistes.h"
 #include "controles.h"
 #include "ficheclients.h"
+#include "sqlessai.h"
 #include "testfolders.h"
 #include "xpcmdbutton.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,11 +35,7 @@ protected:
         sstab1->setCurrentIndex(0);
     }
     void executer(const QString& sql, const QVariantList& valeurs = {}) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        ASSERT_TRUE(requete.prepare(sql));
-        for (const QVariant& valeur : valeurs)
-            requete.addBindValue(valeur);
-        ASSERT_TRUE(requete.exec());
+        executerSql(contexte.BaseDonnees, sql, valeurs);
     }
     static QVariant texteOuNul(const QString& texte) {
         return texte.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texte);

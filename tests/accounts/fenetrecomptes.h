@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "impression.h"
 #include "shopdatabase.h"
+#include "sqlessai.h"
 #include "testfolders.h"
 #include "xpcmdbutton.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,18 +29,10 @@ protected:
     static QVariant nul() { return QVariant(QMetaType(QMetaType::QString)); }
 
     void executer(const QString& sql, const QVariantList& valeurs = {}) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        ASSERT_TRUE(requete.prepare(sql)) << sql.toStdString();
-        for (const QVariant& valeur : valeurs)
-            requete.addBindValue(valeur);
-        ASSERT_TRUE(requete.exec()) << sql.toStdString();
+        executerSql(contexte.BaseDonnees, sql, valeurs);
     }
     QVariant valeur(const QString& sql, const QVariantList& valeurs = {}) {
-        QSqlQuery requete(contexte.BaseDonnees);
-        requete.prepare(sql);
-        for (const QVariant& v : valeurs)
-            requete.addBindValue(v);
-        return requete.exec() && requete.next() ? requete.value(0) : QVariant();
+        return valeurSql(contexte.BaseDonnees, sql, valeurs);
     }
     qint64 compter(const QString& sql) { return valeur(sql).toLongLong(); }
 

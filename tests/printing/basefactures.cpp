@@ -1,7 +1,7 @@
 #include "basefactures.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include "sqlessai.h"
+
 #include <gtest/gtest.h>
 
 BaseFactures::BaseFactures()
@@ -12,11 +12,7 @@ BaseFactures::BaseFactures()
 }
 
 void BaseFactures::executer(const QString& sql, const QVariantList& valeurs) {
-    QSqlQuery requete(m_contexte->BaseDonnees);
-    ASSERT_TRUE(requete.prepare(sql)) << requete.lastError().text().toStdString();
-    for (const QVariant& valeur : valeurs)
-        requete.addBindValue(valeur);
-    ASSERT_TRUE(requete.exec()) << requete.lastError().text().toStdString();
+    executerSql(m_contexte->BaseDonnees, sql, valeurs);
 }
 
 void BaseFactures::client(int numero, const QString& nom, const QString& adresse) {
