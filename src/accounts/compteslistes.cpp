@@ -171,11 +171,11 @@ std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-QList<QDateTime> ComptesListes::ticketsAFacturer() const {
+QStringList ComptesListes::ticketsAFacturer() const {
     const QListWidget* afacturer = m_controles.Afacturer;
-    QList<QDateTime> tickets;
+    QStringList tickets;
     for (int i = 0; i < afacturer->count(); ++i)
-        tickets.append(lireDateBase(afacturer->item(i)->data(roleCle).toString()));
+        tickets.append(afacturer->item(i)->data(roleCle).toString());
     return tickets;
 }
 

@@ -42,8 +42,8 @@ public:
 
     // The date-time of the open ticket selected in `listetickets`.
     std::optional<QDateTime> ticketSelectionne() const;
-    // The date-times of the tickets chosen for the next invoice, in the list's order.
-    QList<QDateTime> ticketsAFacturer() const;
+    // The stored date-times of the tickets chosen for the next invoice, in the list's order.
+    QStringList ticketsAFacturer() const;
     // The key kept beside the row selected in `liste`: empty when no row is selected.
     static QVariant cleSelectionnee(const QListWidget& liste);
 

@@ -5,6 +5,7 @@
 #include "shopdatabase.h"
 #include "transactionecriture.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -16,14 +17,15 @@ QString echecFacture(const QString& raison) {
     return QStringLiteral("La facture n'a pas été enregistrée : ") + raison;
 }
 
-// The tickets as stored keys, each once, in the order given.
-QStringList datesDistinctes(const QList<QDateTime>& tickets) {
+// The tickets, each once, in the order given.
+QStringList datesDistinctes(const QStringList& tickets) {
     QStringList dates;
-    for (const QDateTime& ticket : tickets) {
-        const QString date = texteDateBase(ticket);
-        if (!dates.contains(date))
+    QSet<QString> vues;
+    for (const QString& date : tickets)
+        if (!vues.contains(date)) {
+            vues.insert(date);
             dates.append(date);
-    }
+        }
     return dates;
 }
 
@@ -123,6 +125,14 @@ QString texteNumeroFacture(qint64 numero) {
 
 Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
                                         const QList<QDateTime>& tickets, const QDateTime& moment) {
+    QStringList dates;
+    for (const QDateTime& ticket : tickets)
+        dates.append(texteDateBase(ticket));
+    return facturerTickets(base, client, dates, moment);
+}
+
+Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client, const QStringList& tickets,
+                                        const QDateTime& moment) {
     using R = Resultat<FactureEcrite>;
     const QStringList dates = datesDistinctes(tickets);
     if (dates.isEmpty())

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // What "FACTURER" wrote: the invoice's number and its totals. An invoice of sales has
 // negative totals, the credit note of a reversing ticket positive ones.
@@ -36,4 +37,8 @@ QString texteNumeroFacture(qint64 numero);
 // aucunTicketAFacturer(); a ticket that is no longer open fails the whole invoice.
 Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
                                         const QList<QDateTime>& tickets,
+                                        const QDateTime& moment = QDateTime::currentDateTime());
+// The same with the tickets given by their stored date-times ("2005-03-15 10:23:45"), as
+// the lists keep them.
+Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client, const QStringList& tickets,
                                         const QDateTime& moment = QDateTime::currentDateTime());
