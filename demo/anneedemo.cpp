@@ -60,7 +60,8 @@ QString AnneeDemo::lireArticles() {
         if (!produits)
             return QStringLiteral("le catalogue ne se lit pas.");
         for (const Produit& produit : *produits)
-            m_articles.append({famille, captionProduit(produit.libelle), etiquetteProduit(produit),
+            m_articles.append({famille, captionProduit(produit.libelle),
+                               lireEtiquette(etiquetteProduit(produit)),
                                produit.mesure.toString() != QStringLiteral("kg")});
     }
     return m_articles.isEmpty() ? QStringLiteral("le catalogue est vide.") : QString();
@@ -98,7 +99,7 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
             article.parPiece ? m_hasard.entier(1, 4) : m_hasard.entier(16, 400) * 5 / 1000.0;
         const QString code = familleTracee(article.famille) ? codeBete(article.famille) : QString();
         const QString ligne1 = ligne1Vente(article.caption, code);
-        const TarifProduit tarif = lireEtiquette(article.etiquette);
+        const TarifProduit& tarif = article.tarif;
         const QString ligne2 = ligne2Vente(quantite, tarif);
         if (!AjouterOperation(m_contexte, client, -(tarif.prix * quantite), QString(),
                               libelleVente(ligne1, ligne2), &erreur))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facturertickets.h"
+#include "vente.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -48,7 +49,7 @@ private:
     struct Article {
         QString famille;
         QString caption;
-        QString etiquette;
+        TarifProduit tarif; // its tag, taken apart once
         bool parPiece = false;
     };
 
