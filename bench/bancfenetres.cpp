@@ -2,7 +2,7 @@
 
 #include "basereference.h"
 #include "basetravail.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

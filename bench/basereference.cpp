@@ -1,7 +1,7 @@
 #include "basereference.h"
 
 #include "generateurbase.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "basetravail.h"
 
 #include "basereference.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,16 +12,16 @@
 // of the press spent painting the updated tape and display.
 
 #include "bancfenetres.h"
-#include "bar.h"
+#include "till/bar.h"
 #include "basereference.h"
 #include "basetravail.h"
-#include "boutoneclaire.h"
+#include "controls/boutoneclaire.h"
 #include "caissebanc.h"
 #include "catalogue.h"
 #include "chronometre.h"
 #include "ecrituresbase.h"
-#include "shopdatabase.h"
-#include "ticketdecaisse.h"
+#include "core/shopdatabase.h"
+#include "controls/ticketdecaisse.h"
 
 #include <QApplication>
 #include <QSqlError>

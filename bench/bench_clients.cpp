@@ -8,16 +8,16 @@
 #include "basereference.h"
 #include "basetravail.h"
 #include "chronometre.h"
-#include "clients.h"
+#include "accounts/clients.h"
 #include "clientsgeneres.h"
-#include "comptesclients.h"
-#include "demarrage.h"
+#include "accounts/comptesclients.h"
+#include "core/demarrage.h"
 #include "ecrituresbase.h"
 #include "generateurbase.h"
 #include "hasard.h"
-#include "parametreini.h"
-#include "programlocation.h"
-#include "shopdatabase.h"
+#include "core/parametreini.h"
+#include "core/programlocation.h"
+#include "core/shopdatabase.h"
 
 #include <QApplication>
 #include <QComboBox>

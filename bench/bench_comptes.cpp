@@ -7,13 +7,13 @@
 #include "basereference.h"
 #include "basetravail.h"
 #include "catalogue.h"
-#include "clients.h"
+#include "accounts/clients.h"
 #include "clientsgeneres.h"
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
-#include "montant.h"
-#include "shopdatabase.h"
+#include "core/montant.h"
+#include "core/shopdatabase.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -7,10 +7,10 @@
 #include "basereference.h"
 #include "basetravail.h"
 #include "chronometre.h"
-#include "demarrage.h"
+#include "core/demarrage.h"
 #include "lancement.h"
 #include "objectif.h"
-#include "parametreini.h"
+#include "core/parametreini.h"
 
 #include <QCoreApplication>
 #include <QDir>

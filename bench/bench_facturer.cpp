@@ -6,11 +6,11 @@
 #include "catalogue.h"
 #include "chronometre.h"
 #include "ecrituresbase.h"
-#include "facturertickets.h"
+#include "accounts/facturertickets.h"
 #include "hasard.h"
 #include "lancement.h"
 #include "objectif.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QSqlQuery>
 

@@ -3,20 +3,20 @@
 // written, and another page shown in the preview window. Each figure is printed beside
 // its target. PLIXOR_BENCH_LINES sets the database's size.
 
-#include "apercufacture.h"
+#include "printing/apercufacture.h"
 #include "bancfenetres.h"
 #include "catalogue.h"
 #include "clientsgeneres.h"
-#include "compositionfacture.h"
-#include "contexteapplication.h"
-#include "documentpdf.h"
+#include "printing/compositionfacture.h"
+#include "core/contexteapplication.h"
+#include "printing/documentpdf.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
-#include "impression.h"
-#include "montant.h"
-#include "picturebox.h"
-#include "shopdatabase.h"
-#include "surfaceenregistree.h"
+#include "printing/impression.h"
+#include "core/montant.h"
+#include "controls/picturebox.h"
+#include "core/shopdatabase.h"
+#include "printing/surfaceenregistree.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // durable when its call returns; against a double-entry accounting program's time for it.
 
 #include "basetravail.h"
-#include "clients.h"
-#include "contexteapplication.h"
+#include "accounts/clients.h"
+#include "core/contexteapplication.h"
 #include "journee.h"
 #include "objectif.h"
 

@@ -1,10 +1,10 @@
 #include "bench_operations.h"
 
 #include "basetravail.h"
-#include "contexteapplication.h"
-#include "operations.h"
-#include "shopdatabase.h"
-#include "vente.h"
+#include "core/contexteapplication.h"
+#include "core/operations.h"
+#include "core/shopdatabase.h"
+#include "till/vente.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -12,8 +12,8 @@
 //   medians, at most 1.5, as for any press.
 
 #include "bancfenetres.h"
-#include "bar.h"
-#include "boutoneclaire.h"
+#include "till/bar.h"
+#include "controls/boutoneclaire.h"
 #include "caissebanc.h"
 #include "chronometre.h"
 

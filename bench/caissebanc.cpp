@@ -1,8 +1,8 @@
 #include "caissebanc.h"
 
-#include "operations.h"
-#include "shopdatabase.h"
-#include "vente.h"
+#include "core/operations.h"
+#include "core/shopdatabase.h"
+#include "till/vente.h"
 
 #include <QSqlError>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bar.h"
-#include "contexteapplication.h"
+#include "till/bar.h"
+#include "core/contexteapplication.h"
 
 #include <QSqlQuery>
 #include <QString>

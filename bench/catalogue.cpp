@@ -1,8 +1,8 @@
 #include "catalogue.h"
 
 #include "hasard.h"
-#include "produits.h"
-#include "vente.h"
+#include "till/produits.h"
+#include "till/vente.h"
 
 #include <algorithm>
 #include <cmath>

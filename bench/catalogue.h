@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vente.h"
+#include "till/vente.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "chronologie.h"
 
 #include "hasard.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QTime>
 

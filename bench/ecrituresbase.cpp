@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 #include "clientsgeneres.h"
-#include "operations.h"
+#include "core/operations.h"
 
 #include <QSqlError>
 #include <QVariant>

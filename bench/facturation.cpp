@@ -1,10 +1,10 @@
 #include "facturation.h"
 
 #include "ecrituresbase.h"
-#include "facturertickets.h"
+#include "accounts/facturertickets.h"
 #include "hasard.h"
-#include "montant.h"
-#include "shopdatabase.h"
+#include "core/montant.h"
+#include "core/shopdatabase.h"
 
 #include <QTime>
 

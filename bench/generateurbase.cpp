@@ -2,7 +2,7 @@
 
 #include "ecrituresbase.h"
 #include "remplissage.h"
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QElapsedTimer>
 #include <QFile>

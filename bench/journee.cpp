@@ -1,14 +1,14 @@
 #include "journee.h"
 
-#include "ajoutpaiement.h"
+#include "accounts/ajoutpaiement.h"
 #include "catalogue.h"
-#include "contexteapplication.h"
-#include "conversion.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
 #include "facturation.h"
-#include "facturertickets.h"
+#include "accounts/facturertickets.h"
 #include "hasard.h"
-#include "lettrage.h"
-#include "operations.h"
+#include "accounts/lettrage.h"
+#include "core/operations.h"
 
 #include <chrono>
 

@@ -1,15 +1,15 @@
 #include "anneedemo.h"
 
-#include "ajoutpaiement.h"
-#include "annulationfacture.h"
+#include "accounts/ajoutpaiement.h"
+#include "accounts/annulationfacture.h"
 #include "cataloguedemo.h"
-#include "contexteapplication.h"
-#include "conversion.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
 #include "hasard.h"
-#include "lettrage.h"
-#include "operations.h"
-#include "produits.h"
-#include "vente.h"
+#include "accounts/lettrage.h"
+#include "core/operations.h"
+#include "till/produits.h"
+#include "till/vente.h"
 
 namespace {
 

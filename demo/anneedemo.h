@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facturertickets.h"
-#include "vente.h"
+#include "accounts/facturertickets.h"
+#include "till/vente.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,13 +1,13 @@
 #include "boutiquedemo.h"
 
 #include "cataloguedemo.h"
-#include "clients.h"
+#include "accounts/clients.h"
 #include "clientsgeneres.h"
-#include "contexteapplication.h"
-#include "demarrage.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
 #include "hasard.h"
-#include "parametreini.h"
-#include "produits.h"
+#include "core/parametreini.h"
+#include "till/produits.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "anneedemo.h"
-#include "programlocation.h"
-#include "resultatecriture.h"
+#include "core/programlocation.h"
+#include "accounts/resultatecriture.h"
 
 #include <QDate>
 #include <QString>

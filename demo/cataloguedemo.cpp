@@ -1,6 +1,6 @@
 #include "cataloguedemo.h"
 
-#include "catalogueproduits.h"
+#include "till/catalogueproduits.h"
 
 namespace {
 

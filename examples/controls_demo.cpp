@@ -1,13 +1,13 @@
 // The controls side by side. With two file names, saves a picture of the window to the
 // first, then opens a full-screen window on the dimmed screen and saves the screen to the
 // second, and quits; with none, simply shows the window.
-#include "boutoneclaire.h"
-#include "buttonskin.h"
-#include "librairiegraphique.h"
-#include "picturebox.h"
-#include "ticketdecaisse.h"
-#include "xpcmdbutton.h"
-#include "xptopbuttons.h"
+#include "controls/boutoneclaire.h"
+#include "controls/buttonskin.h"
+#include "controls/librairiegraphique.h"
+#include "controls/picturebox.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xptopbuttons.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // The text and amount helpers on any text and any double: Remplacer, ChampN,
 // NombreOccurrences, the leading-number rule, and the amount and number texts.
-#include "conversion.h"
+#include "core/conversion.h"
 #include "entreefuzz.h"
 
 #include <cmath>

@@ -4,16 +4,16 @@
 // tag and the typed quantity of the till, the sale line text read back by the reversal and
 // by the invoice page, the typed payment date and amount, and the stored highest invoice and
 // matching numbers the next ones are counted from.
-#include "ajoutpaiement.h"
-#include "annulationfacture.h"
+#include "accounts/ajoutpaiement.h"
+#include "accounts/annulationfacture.h"
 #include "applicationfuzz.h"
-#include "compositionfacture.h"
-#include "conversion.h"
+#include "printing/compositionfacture.h"
+#include "core/conversion.h"
 #include "entreefuzz.h"
-#include "lettrage.h"
-#include "numerosuivant.h"
-#include "surfaceenregistree.h"
-#include "vente.h"
+#include "accounts/lettrage.h"
+#include "accounts/numerosuivant.h"
+#include "printing/surfaceenregistree.h"
+#include "till/vente.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // is drawn on a small picture.
 #include "applicationfuzz.h"
 #include "entreefuzz.h"
-#include "joueurwmf.h"
-#include "metafichier.h"
+#include "printing/joueurwmf.h"
+#include "printing/metafichier.h"
 
 #include <QImage>
 #include <QPainter>

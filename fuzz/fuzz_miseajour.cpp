@@ -2,11 +2,11 @@
 // its lines one by one, each read as a transfer command; the remote folder moves and the
 // files they name, and the local names downloads would take, which must stay inside the
 // download folder.
-#include "commandetransfert.h"
-#include "dossierdistant.h"
-#include "dossiertelechargement.h"
+#include "about/commandetransfert.h"
+#include "about/dossierdistant.h"
+#include "about/dossiertelechargement.h"
 #include "entreefuzz.h"
-#include "requetemiseajour.h"
+#include "about/requetemiseajour.h"
 
 #include <QDir>
 

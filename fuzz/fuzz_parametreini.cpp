@@ -2,7 +2,7 @@
 // and writing one, which must then read back as written while the file's other keys stay
 // readable.
 #include "entreefuzz.h"
-#include "parametreini.h"
+#include "core/parametreini.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "commandetransfert.h"
+#include "about/commandetransfert.h"
 
 #include <QHash>
 

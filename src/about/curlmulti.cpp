@@ -1,4 +1,4 @@
-#include "curlmulti.h"
+#include "about/curlmulti.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "dossierdistant.h"
+#include "about/dossierdistant.h"
 
 void DossierDistant::definir(const QString& url) {
     const QUrl lue(url);

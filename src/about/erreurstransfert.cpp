@@ -1,4 +1,4 @@
-#include "erreurstransfert.h"
+#include "about/erreurstransfert.h"
 
 QString texteErreurTransfert(CURLcode code, long codeReponse) {
     switch (code) {

@@ -1,6 +1,6 @@
-#include "infosprogramme.h"
+#include "about/infosprogramme.h"
 
-#include "versionprogramme.h"
+#include "about/versionprogramme.h"
 
 QString VersionProgramme::texte() const {
     return QStringLiteral("%1.%2.%3").arg(majeure).arg(mineure).arg(revision);

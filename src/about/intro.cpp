@@ -1,12 +1,12 @@
-#include "intro.h"
+#include "about/intro.h"
 
-#include "infosprogramme.h"
-#include "parametreini.h"
-#include "placementtwips.h"
-#include "twips.h"
-#include "verificationmiseajour.h"
-#include "xpcmdbutton.h"
-#include "zonetexte.h"
+#include "about/infosprogramme.h"
+#include "core/parametreini.h"
+#include "controls/placementtwips.h"
+#include "core/twips.h"
+#include "about/verificationmiseajour.h"
+#include "controls/xpcmdbutton.h"
+#include "about/zonetexte.h"
 
 #include <QCloseEvent>
 #include <QLabel>

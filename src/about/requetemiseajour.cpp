@@ -1,4 +1,4 @@
-#include "requetemiseajour.h"
+#include "about/requetemiseajour.h"
 
 #include <QStringDecoder>
 #include <QStringList>

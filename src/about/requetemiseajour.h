@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infosprogramme.h"
+#include "about/infosprogramme.h"
 
 #include <QByteArray>
 #include <QString>

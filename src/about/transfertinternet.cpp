@@ -1,11 +1,11 @@
-#include "transfertinternet.h"
+#include "about/transfertinternet.h"
 
-#include "commandetransfert.h"
-#include "curlmulti.h"
-#include "dossiertelechargement.h"
-#include "erreurstransfert.h"
-#include "infosprogramme.h"
-#include "requetemiseajour.h"
+#include "about/commandetransfert.h"
+#include "about/curlmulti.h"
+#include "about/dossiertelechargement.h"
+#include "about/erreurstransfert.h"
+#include "about/infosprogramme.h"
+#include "about/requetemiseajour.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dossierdistant.h"
+#include "about/dossierdistant.h"
 
 #include <QObject>
 #include <QString>

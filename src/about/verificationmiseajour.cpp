@@ -1,7 +1,7 @@
-#include "verificationmiseajour.h"
+#include "about/verificationmiseajour.h"
 
-#include "journalmiseajour.h"
-#include "requetemiseajour.h"
+#include "about/journalmiseajour.h"
+#include "about/requetemiseajour.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "infosprogramme.h"
-#include "journalmiseajour.h"
-#include "transfertinternet.h"
+#include "about/infosprogramme.h"
+#include "about/journalmiseajour.h"
+#include "about/transfertinternet.h"
 
 #include <QObject>
 

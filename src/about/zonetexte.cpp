@@ -1,6 +1,6 @@
-#include "zonetexte.h"
+#include "about/zonetexte.h"
 
-#include "requetemiseajour.h"
+#include "about/requetemiseajour.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>

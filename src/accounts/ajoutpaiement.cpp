@@ -1,7 +1,7 @@
-#include "ajoutpaiement.h"
+#include "accounts/ajoutpaiement.h"
 
-#include "conversion.h"
-#include "requeteliee.h"
+#include "core/conversion.h"
+#include "core/requeteliee.h"
 
 QString problemeAvecLaDate() {
     return QStringLiteral("Problème avec la date");

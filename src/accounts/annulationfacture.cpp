@@ -1,9 +1,9 @@
-#include "annulationfacture.h"
+#include "accounts/annulationfacture.h"
 
-#include "conversion.h"
-#include "requeteliee.h"
-#include "shopdatabase.h"
-#include "transactionecriture.h"
+#include "core/conversion.h"
+#include "core/requeteliee.h"
+#include "core/shopdatabase.h"
+#include "accounts/transactionecriture.h"
 
 #include <QList>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "clients.h"
+#include "accounts/clients.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "comptequeries.h"
+#include "accounts/comptequeries.h"
 
-#include "conversion.h"
-#include "requeteliee.h"
-#include "shopdatabase.h"
+#include "core/conversion.h"
+#include "core/requeteliee.h"
+#include "core/shopdatabase.h"
 
 #include <QSqlQuery>
 

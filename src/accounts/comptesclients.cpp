@@ -1,12 +1,12 @@
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 
-#include "bar.h"
-#include "clients.h"
-#include "compteslistes.h"
-#include "conversion.h"
-#include "modeleclients.h"
-#include "paiementsclient.h"
-#include "xpcmdbutton.h"
+#include "till/bar.h"
+#include "accounts/clients.h"
+#include "accounts/compteslistes.h"
+#include "core/conversion.h"
+#include "accounts/modeleclients.h"
+#include "accounts/paiementsclient.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clients.h"
-#include "ficheclients.h"
+#include "accounts/clients.h"
+#include "accounts/ficheclients.h"
 
 #include <QDateTime>
 #include <memory>

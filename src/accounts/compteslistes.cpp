@@ -1,10 +1,10 @@
-#include "compteslistes.h"
+#include "accounts/compteslistes.h"
 
-#include "contexteapplication.h"
-#include "controlesficheclients.h"
-#include "shopdatabase.h"
-#include "ticketdecaisse.h"
-#include "xpcmdbutton.h"
+#include "core/contexteapplication.h"
+#include "accounts/controlesficheclients.h"
+#include "core/shopdatabase.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comptequeries.h"
+#include "accounts/comptequeries.h"
 
 #include <QDateTime>
 #include <QObject>

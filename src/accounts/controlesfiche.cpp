@@ -1,7 +1,7 @@
-#include "controlesfiche.h"
+#include "accounts/controlesfiche.h"
 
-#include "ticketdecaisse.h"
-#include "xpcmdbutton.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "facturertickets.h"
+#include "accounts/facturertickets.h"
 
-#include "numerosuivant.h"
-#include "requeteliee.h"
-#include "shopdatabase.h"
-#include "transactionecriture.h"
+#include "accounts/numerosuivant.h"
+#include "core/requeteliee.h"
+#include "core/shopdatabase.h"
+#include "accounts/transactionecriture.h"
 
 #include <QSet>
 #include <QSqlQuery>

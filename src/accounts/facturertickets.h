@@ -1,7 +1,7 @@
 #pragma once
 
-#include "montant.h"
-#include "resultatecriture.h"
+#include "core/montant.h"
+#include "accounts/resultatecriture.h"
 
 #include <QDateTime>
 #include <QList>

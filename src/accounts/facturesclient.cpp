@@ -1,12 +1,12 @@
 // The invoices of the current client: "FACTURER" on the tickets chosen, "Annuler la
 // facture", and the two reprints, each opening the invoice in the print preview.
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 
-#include "annulationfacture.h"
-#include "apercufacture.h"
-#include "compteslistes.h"
-#include "facturertickets.h"
-#include "xpcmdbutton.h"
+#include "accounts/annulationfacture.h"
+#include "printing/apercufacture.h"
+#include "accounts/compteslistes.h"
+#include "accounts/facturertickets.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QListWidget>
 

@@ -1,16 +1,16 @@
-#include "ficheclients.h"
+#include "accounts/ficheclients.h"
 
-#include "barreseparatrice.h"
-#include "controlesfiche.h"
-#include "conversion.h"
-#include "intro.h"
-#include "ongletsfiche.h"
-#include "parametreini.h"
-#include "placementtwips.h"
-#include "saveposition.h"
-#include "ticketdecaisse.h"
-#include "twips.h"
-#include "xpcmdbutton.h"
+#include "controls/barreseparatrice.h"
+#include "accounts/controlesfiche.h"
+#include "core/conversion.h"
+#include "about/intro.h"
+#include "accounts/ongletsfiche.h"
+#include "core/parametreini.h"
+#include "controls/placementtwips.h"
+#include "controls/saveposition.h"
+#include "controls/ticketdecaisse.h"
+#include "core/twips.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contexteapplication.h"
-#include "controlesficheclients.h"
-#include "demarrage.h"
+#include "core/contexteapplication.h"
+#include "accounts/controlesficheclients.h"
+#include "core/demarrage.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
-#include "lettrage.h"
+#include "accounts/lettrage.h"
 
-#include "numerosuivant.h"
-#include "requeteliee.h"
-#include "transactionecriture.h"
+#include "accounts/numerosuivant.h"
+#include "core/requeteliee.h"
+#include "accounts/transactionecriture.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultatecriture.h"
+#include "accounts/resultatecriture.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,4 +1,4 @@
-#include "modeleclients.h"
+#include "accounts/modeleclients.h"
 
 void ModeleClients::remplacer(QList<LigneClient> lignes) {
     beginResetModel();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clients.h"
+#include "accounts/clients.h"
 
 #include <QAbstractListModel>
 

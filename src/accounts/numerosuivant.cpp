@@ -1,6 +1,6 @@
-#include "numerosuivant.h"
+#include "accounts/numerosuivant.h"
 
-#include "conversion.h"
+#include "core/conversion.h"
 
 #include <algorithm>
 

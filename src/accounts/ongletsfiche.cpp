@@ -1,9 +1,9 @@
-#include "ongletsfiche.h"
+#include "accounts/ongletsfiche.h"
 
-#include "controlesfiche.h"
-#include "controlesficheclients.h"
-#include "ticketdecaisse.h"
-#include "xpcmdbutton.h"
+#include "accounts/controlesfiche.h"
+#include "accounts/controlesficheclients.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

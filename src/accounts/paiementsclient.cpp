@@ -1,11 +1,11 @@
-#include "paiementsclient.h"
+#include "accounts/paiementsclient.h"
 
-#include "ajoutpaiement.h"
-#include "comptesclients.h"
-#include "compteslistes.h"
-#include "contexteapplication.h"
-#include "lettrage.h"
-#include "xpcmdbutton.h"
+#include "accounts/ajoutpaiement.h"
+#include "accounts/comptesclients.h"
+#include "accounts/compteslistes.h"
+#include "core/contexteapplication.h"
+#include "accounts/lettrage.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "selectionlettrage.h"
+#include "accounts/selectionlettrage.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "selectionlettrage.h"
+#include "accounts/selectionlettrage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "montant.h"
+#include "core/montant.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "transactionecriture.h"
+#include "accounts/transactionecriture.h"
 
-#include "requeteliee.h"
+#include "core/requeteliee.h"
 
 #include <QSqlQuery>
 

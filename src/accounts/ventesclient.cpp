@@ -1,9 +1,9 @@
 // Ringing up sales for the current client: the till is opened over the main window,
 // which stays disabled until the till closes, then the account lists are rebuilt.
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 
-#include "bar.h"
-#include "xpcmdbutton.h"
+#include "till/bar.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "comptesclients.h"
-#include "surveillancesignaux.h"
+#include "accounts/comptesclients.h"
+#include "core/surveillancesignaux.h"
 
 #include <QApplication>
 #include <QFont>

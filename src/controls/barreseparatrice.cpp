@@ -1,8 +1,8 @@
-#include "barreseparatrice.h"
+#include "controls/barreseparatrice.h"
 
-#include "conversion.h"
-#include "librairiegraphique.h"
-#include "parametreini.h"
+#include "core/conversion.h"
+#include "controls/librairiegraphique.h"
+#include "core/parametreini.h"
 
 #include <QMouseEvent>
 #include <QTimer>

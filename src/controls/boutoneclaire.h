@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 // The product buttons of the till: the same button under its own identity, so that its
 // signals are told apart from those of the other buttons.

@@ -1,4 +1,4 @@
-#include "buttonskin.h"
+#include "controls/buttonskin.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "eventcodes.h"
+#include "controls/eventcodes.h"
 
 #include <array>
 #include <utility>

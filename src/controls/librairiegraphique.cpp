@@ -1,6 +1,6 @@
-#include "librairiegraphique.h"
+#include "controls/librairiegraphique.h"
 
-#include "picturebox.h"
+#include "controls/picturebox.h"
 
 #include <QApplication>
 #include <QGuiApplication>

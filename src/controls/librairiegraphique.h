@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backgroundrules.h"
+#include "controls/backgroundrules.h"
 
 class PictureBox;
 class QWidget;

@@ -1,6 +1,6 @@
-#include "nineslice.h"
+#include "controls/nineslice.h"
 
-#include "buttonskin.h"
+#include "controls/buttonskin.h"
 
 #include <QPainter>
 

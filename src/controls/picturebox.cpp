@@ -1,4 +1,4 @@
-#include "picturebox.h"
+#include "controls/picturebox.h"
 
 #include <QPaintEvent>
 #include <QPainter>

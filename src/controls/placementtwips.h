@@ -1,6 +1,6 @@
 #pragma once
 
-#include "twips.h"
+#include "core/twips.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "saveposition.h"
+#include "controls/saveposition.h"
 
-#include "conversion.h"
-#include "parametreini.h"
-#include "twips.h"
+#include "core/conversion.h"
+#include "core/parametreini.h"
+#include "core/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "tapestrip.h"
+#include "controls/tapestrip.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tapesurface.h"
+#include "controls/tapesurface.h"
 
 #include <QWidget>
 

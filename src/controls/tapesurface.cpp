@@ -1,4 +1,4 @@
-#include "tapesurface.h"
+#include "controls/tapesurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

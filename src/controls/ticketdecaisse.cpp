@@ -1,7 +1,7 @@
-#include "ticketdecaisse.h"
+#include "controls/ticketdecaisse.h"
 
-#include "tapelayout.h"
-#include "tapestrip.h"
+#include "controls/tapelayout.h"
+#include "controls/tapestrip.h"
 
 #include <QFrame>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
-#include "buttonskin.h"
-#include "eventcodes.h"
-#include "nineslice.h"
+#include "controls/buttonskin.h"
+#include "controls/eventcodes.h"
+#include "controls/nineslice.h"
 
 #include <QCursor>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titlebuttonlook.h"
+#include "controls/titlebuttonlook.h"
 
 #include <QWidget>
 

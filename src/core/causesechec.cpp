@@ -1,6 +1,6 @@
-#include "causesechec.h"
+#include "core/causesechec.h"
 
-#include "poigneemoteur.h"
+#include "core/poigneemoteur.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,7 +1,7 @@
-#include "contexteapplication.h"
+#include "core/contexteapplication.h"
 
-#include "parametreini.h"
-#include "shopdatabase.h"
+#include "core/parametreini.h"
+#include "core/shopdatabase.h"
 
 #include <QDir>
 #include <QUuid>

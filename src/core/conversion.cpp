@@ -1,6 +1,6 @@
-#include "conversion.h"
+#include "core/conversion.h"
 
-#include "montant.h"
+#include "core/montant.h"
 
 #include <charconv>
 #include <cmath>

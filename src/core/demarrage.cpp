@@ -1,8 +1,8 @@
-#include "demarrage.h"
+#include "core/demarrage.h"
 
-#include "conversion.h"
-#include "parametreini.h"
-#include "sauvegarde.h"
+#include "core/conversion.h"
+#include "core/parametreini.h"
+#include "core/sauvegarde.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "fichiersdurables.h"
+#include "core/fichiersdurables.h"
 
 #include <QFile>
 #include <QFileInfo>

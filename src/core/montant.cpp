@@ -1,4 +1,4 @@
-#include "montant.h"
+#include "core/montant.h"
 
 #include <array>
 #include <charconv>

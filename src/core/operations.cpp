@@ -1,7 +1,7 @@
-#include "operations.h"
+#include "core/operations.h"
 
-#include "requeteliee.h"
-#include "shopdatabase.h"
+#include "core/requeteliee.h"
+#include "core/shopdatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

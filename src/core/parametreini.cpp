@@ -1,6 +1,6 @@
-#include "parametreini.h"
+#include "core/parametreini.h"
 
-#include "fichiersdurables.h"
+#include "core/fichiersdurables.h"
 
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION

@@ -1,4 +1,4 @@
-#include "poigneemoteur.h"
+#include "core/poigneemoteur.h"
 
 #include <QSqlDriver>
 #include <QVariant>

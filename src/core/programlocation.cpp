@@ -1,4 +1,4 @@
-#include "programlocation.h"
+#include "core/programlocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

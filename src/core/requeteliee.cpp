@@ -1,4 +1,4 @@
-#include "requeteliee.h"
+#include "core/requeteliee.h"
 
 #include <QSqlError>
 

@@ -1,7 +1,7 @@
-#include "sauvegarde.h"
+#include "core/sauvegarde.h"
 
-#include "causesechec.h"
-#include "shopdatabase.h"
+#include "core/causesechec.h"
+#include "core/shopdatabase.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programlocation.h"
+#include "core/programlocation.h"
 
 #include <QString>
 

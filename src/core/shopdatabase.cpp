@@ -1,8 +1,8 @@
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
-#include "causesechec.h"
-#include "fichiersdurables.h"
-#include "poigneemoteur.h"
+#include "core/causesechec.h"
+#include "core/fichiersdurables.h"
+#include "core/poigneemoteur.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "surveillancesignaux.h"
+#include "core/surveillancesignaux.h"
 
 #include <QSocketNotifier>
 

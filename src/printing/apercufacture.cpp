@@ -1,6 +1,6 @@
-#include "apercufacture.h"
+#include "printing/apercufacture.h"
 
-#include "impression.h"
+#include "printing/impression.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,9 +1,9 @@
-#include "compositionfacture.h"
+#include "printing/compositionfacture.h"
 
-#include "conversion.h"
-#include "montant.h"
-#include "shopdatabase.h"
-#include "surface.h"
+#include "core/conversion.h"
+#include "core/montant.h"
+#include "core/shopdatabase.h"
+#include "printing/surface.h"
 
 #include <QLocale>
 

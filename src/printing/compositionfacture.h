@@ -1,7 +1,7 @@
 #pragma once
 
-#include "donneesfacture.h"
-#include "entete.h"
+#include "printing/donneesfacture.h"
+#include "printing/entete.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
-#include "documentpdf.h"
+#include "printing/documentpdf.h"
 
-#include "compositionfacture.h"
-#include "surfacepeintre.h"
+#include "printing/compositionfacture.h"
+#include "printing/surfacepeintre.h"
 
 #include <QFileInfo>
 #include <QPainter>

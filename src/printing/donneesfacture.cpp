@@ -1,7 +1,7 @@
-#include "donneesfacture.h"
+#include "printing/donneesfacture.h"
 
-#include "requeteliee.h"
-#include "shopdatabase.h"
+#include "core/requeteliee.h"
+#include "core/shopdatabase.h"
 
 #include <QSqlQuery>
 

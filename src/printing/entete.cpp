@@ -1,7 +1,7 @@
-#include "entete.h"
+#include "printing/entete.h"
 
-#include "joueurwmf.h"
-#include "metafichier.h"
+#include "printing/joueurwmf.h"
+#include "printing/metafichier.h"
 
 #include <QDir>
 #include <QFile>

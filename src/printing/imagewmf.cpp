@@ -1,6 +1,6 @@
-#include "imagewmf.h"
+#include "printing/imagewmf.h"
 
-#include "lecteurle.h"
+#include "printing/lecteurle.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,15 +1,15 @@
-#include "impression.h"
+#include "printing/impression.h"
 
-#include "compositionfacture.h"
-#include "contexteapplication.h"
-#include "conversion.h"
-#include "documentpdf.h"
-#include "parametreini.h"
-#include "picturebox.h"
-#include "saveposition.h"
-#include "surfacepeintre.h"
-#include "twips.h"
-#include "xpcmdbutton.h"
+#include "printing/compositionfacture.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
+#include "printing/documentpdf.h"
+#include "core/parametreini.h"
+#include "controls/picturebox.h"
+#include "controls/saveposition.h"
+#include "printing/surfacepeintre.h"
+#include "core/twips.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QDir>

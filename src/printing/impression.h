@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entete.h"
-#include "surfaceenregistree.h"
+#include "printing/entete.h"
+#include "printing/surfaceenregistree.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,8 +1,8 @@
-#include "joueurwmf.h"
+#include "printing/joueurwmf.h"
 
-#include "imagewmf.h"
-#include "lecteurle.h"
-#include "objetswmf.h"
+#include "printing/imagewmf.h"
+#include "printing/lecteurle.h"
+#include "printing/objetswmf.h"
 
 #include <QPainter>
 #include <QPainterPath>

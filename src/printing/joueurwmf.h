@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metafichier.h"
+#include "printing/metafichier.h"
 
 #include <QHash>
 #include <QImage>

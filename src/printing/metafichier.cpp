@@ -1,6 +1,6 @@
-#include "metafichier.h"
+#include "printing/metafichier.h"
 
-#include "lecteurle.h"
+#include "printing/lecteurle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "objetswmf.h"
+#include "printing/objetswmf.h"
 
-#include "lecteurle.h"
+#include "printing/lecteurle.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "printing/surface.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entete.h"
+#include "printing/entete.h"
 
 #include <QColor>
 #include <QFont>

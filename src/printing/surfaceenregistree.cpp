@@ -1,6 +1,6 @@
-#include "surfaceenregistree.h"
+#include "printing/surfaceenregistree.h"
 
-#include "surfacepeintre.h"
+#include "printing/surfacepeintre.h"
 
 SurfaceEnregistree::SurfaceEnregistree(const QFont& policeCorps, bool imprimante)
     : Surface(policeCorps), m_imprimante(imprimante) {}

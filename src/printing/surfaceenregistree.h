@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "printing/surface.h"
 
 #include <QList>
 

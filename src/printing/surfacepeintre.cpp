@@ -1,4 +1,4 @@
-#include "surfacepeintre.h"
+#include "printing/surfacepeintre.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "afficheur.h"
+#include "till/afficheur.h"
 
 #include <QPainter>
 #include <QProxyStyle>

@@ -1,16 +1,16 @@
-#include "bar.h"
+#include "till/bar.h"
 
-#include "afficheur.h"
-#include "boutoneclaire.h"
-#include "glyphesprets.h"
-#include "librairiegraphique.h"
-#include "operations.h"
-#include "picturebox.h"
-#include "placementtwips.h"
-#include "ticketdecaisse.h"
-#include "twips.h"
-#include "xpcmdbutton.h"
-#include "xptopbuttons.h"
+#include "till/afficheur.h"
+#include "controls/boutoneclaire.h"
+#include "till/glyphesprets.h"
+#include "controls/librairiegraphique.h"
+#include "core/operations.h"
+#include "controls/picturebox.h"
+#include "controls/placementtwips.h"
+#include "controls/ticketdecaisse.h"
+#include "core/twips.h"
+#include "controls/xpcmdbutton.h"
+#include "controls/xptopbuttons.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contexteapplication.h"
-#include "vente.h"
+#include "core/contexteapplication.h"
+#include "till/vente.h"
 
 #include <QPointer>
 #include <QWidget>

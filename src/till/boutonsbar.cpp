@@ -1,14 +1,14 @@
 // The till's family and product buttons: created once, then moved, relabelled and
 // shown or hidden as families change.
-#include "bar.h"
+#include "till/bar.h"
 
-#include "boutoneclaire.h"
-#include "dispositionboutons.h"
-#include "parametreini.h"
-#include "placementtwips.h"
-#include "produits.h"
-#include "twips.h"
-#include "xpcmdbutton.h"
+#include "controls/boutoneclaire.h"
+#include "till/dispositionboutons.h"
+#include "core/parametreini.h"
+#include "controls/placementtwips.h"
+#include "till/produits.h"
+#include "core/twips.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "catalogueproduits.h"
+#include "till/catalogueproduits.h"
 
-#include "conversion.h"
+#include "core/conversion.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

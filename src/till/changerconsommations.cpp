@@ -1,11 +1,11 @@
-#include "changerconsommations.h"
+#include "till/changerconsommations.h"
 
-#include "catalogueproduits.h"
-#include "contexteapplication.h"
-#include "conversion.h"
-#include "librairiegraphique.h"
-#include "picturebox.h"
-#include "xpcmdbutton.h"
+#include "till/catalogueproduits.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
+#include "controls/librairiegraphique.h"
+#include "controls/picturebox.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "dispositionboutons.h"
+#include "till/dispositionboutons.h"
 
 QList<QRect> placesFamilles(int nombre, int largeurBande, int marge, int haut, int hauteur) {
     QList<QRect> places;

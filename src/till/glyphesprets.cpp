@@ -1,4 +1,4 @@
-#include "glyphesprets.h"
+#include "till/glyphesprets.h"
 
 #include <QFontMetrics>
 #include <QImage>

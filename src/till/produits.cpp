@@ -1,6 +1,6 @@
-#include "produits.h"
+#include "till/produits.h"
 
-#include "conversion.h"
+#include "core/conversion.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,17 +1,17 @@
 // Sale entry on the till: the display and keypad, the product press that stores each
 // line at once, the cancel key, reloading a ticket, the animal code and the price bubble.
-#include "bar.h"
+#include "till/bar.h"
 
-#include "boutoneclaire.h"
-#include "catalogueproduits.h"
-#include "changerconsommations.h"
-#include "montant.h"
-#include "operations.h"
-#include "parametreini.h"
-#include "ticket.h"
-#include "ticketdecaisse.h"
-#include "vente.h"
-#include "xpcmdbutton.h"
+#include "controls/boutoneclaire.h"
+#include "till/catalogueproduits.h"
+#include "till/changerconsommations.h"
+#include "core/montant.h"
+#include "core/operations.h"
+#include "core/parametreini.h"
+#include "till/ticket.h"
+#include "controls/ticketdecaisse.h"
+#include "till/vente.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QFocusEvent>
 #include <QFrame>

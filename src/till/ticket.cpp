@@ -1,6 +1,6 @@
-#include "ticket.h"
+#include "till/ticket.h"
 
-#include "shopdatabase.h"
+#include "core/shopdatabase.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
-#include "vente.h"
+#include "till/vente.h"
 
-#include "conversion.h"
+#include "core/conversion.h"
 
 namespace {
 

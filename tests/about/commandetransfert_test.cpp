@@ -1,5 +1,5 @@
-#include "commandetransfert.h"
-#include "dossierdistant.h"
+#include "about/commandetransfert.h"
+#include "about/dossierdistant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dossiertelechargement.h"
+#include "about/dossiertelechargement.h"
 
 #include <QDir>
 #include <QFile>

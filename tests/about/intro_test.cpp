@@ -1,12 +1,12 @@
-#include "contexteapplication.h"
-#include "infosprogramme.h"
-#include "intro.h"
-#include "parametreini.h"
-#include "requetemiseajour.h"
+#include "core/contexteapplication.h"
+#include "about/infosprogramme.h"
+#include "about/intro.h"
+#include "core/parametreini.h"
+#include "about/requetemiseajour.h"
 #include "serveuressai.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
-#include "zonetexte.h"
+#include "controls/xpcmdbutton.h"
+#include "about/zonetexte.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journalmiseajour.h"
+#include "about/journalmiseajour.h"
 
 // The update log as a text: colours and bold as {vert}, {rouge}, {noir}, {gras}, the
 // status mark as its characters, line ends as "\n".

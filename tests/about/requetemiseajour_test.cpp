@@ -1,6 +1,6 @@
-#include "erreurstransfert.h"
-#include "infosprogramme.h"
-#include "requetemiseajour.h"
+#include "about/erreurstransfert.h"
+#include "about/infosprogramme.h"
+#include "about/requetemiseajour.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

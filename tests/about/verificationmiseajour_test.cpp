@@ -1,8 +1,8 @@
 #include "journalenregistre.h"
-#include "requetemiseajour.h"
+#include "about/requetemiseajour.h"
 #include "serveuressai.h"
 #include "testfolders.h"
-#include "verificationmiseajour.h"
+#include "about/verificationmiseajour.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "annulationfacture.h"
+#include "accounts/annulationfacture.h"
 #include "basecomptes.h"
-#include "comptequeries.h"
-#include "facturertickets.h"
+#include "accounts/comptequeries.h"
+#include "accounts/facturertickets.h"
 
 namespace {
 

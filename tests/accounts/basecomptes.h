@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contexteapplication.h"
-#include "shopdatabase.h"
+#include "core/contexteapplication.h"
+#include "core/shopdatabase.h"
 #include "sqlessai.h"
 #include "testfolders.h"
 

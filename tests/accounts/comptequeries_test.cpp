@@ -1,6 +1,6 @@
-#include "comptequeries.h"
-#include "contexteapplication.h"
-#include "shopdatabase.h"
+#include "accounts/comptequeries.h"
+#include "core/contexteapplication.h"
+#include "core/shopdatabase.h"
 #include "sqlessai.h"
 #include "testfolders.h"
 

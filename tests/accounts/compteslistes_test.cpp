@@ -1,9 +1,9 @@
-#include "compteslistes.h"
+#include "accounts/compteslistes.h"
 #include "controles.h"
-#include "ficheclients.h"
+#include "accounts/ficheclients.h"
 #include "sqlessai.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // copy is this test program started again, running only the child test below.
 
 #include "basecomptes.h"
-#include "comptequeries.h"
-#include "facturertickets.h"
+#include "accounts/comptequeries.h"
+#include "accounts/facturertickets.h"
 
 #include <QUuid>
 

@@ -1,9 +1,9 @@
 // "FACTURER" on a disk that fills up: a small tmpfs of its own (mounting needs root; the
 // test is skipped elsewhere).
 
-#include "comptequeries.h"
-#include "facturertickets.h"
-#include "shopdatabase.h"
+#include "accounts/comptequeries.h"
+#include "accounts/facturertickets.h"
+#include "core/shopdatabase.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
-#include "parametreini.h"
-#include "saveposition.h"
+#include "core/parametreini.h"
+#include "controls/saveposition.h"
 
 namespace {
 

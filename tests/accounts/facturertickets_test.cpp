@@ -1,7 +1,7 @@
 #include "basecomptes.h"
-#include "comptequeries.h"
-#include "facturertickets.h"
-#include "numerosuivant.h"
+#include "accounts/comptequeries.h"
+#include "accounts/facturertickets.h"
+#include "accounts/numerosuivant.h"
 
 #include <QSqlError>
 #include <QUuid>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 #include "controles.h"
-#include "impression.h"
-#include "shopdatabase.h"
+#include "printing/impression.h"
+#include "core/shopdatabase.h"
 #include "sqlessai.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "barreseparatrice.h"
+#include "controls/barreseparatrice.h"
 #include "controles.h"
-#include "ficheclients.h"
-#include "parametreini.h"
+#include "accounts/ficheclients.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
 
 #include <QFrame>

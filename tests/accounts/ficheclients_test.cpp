@@ -1,11 +1,11 @@
-#include "barreseparatrice.h"
+#include "controls/barreseparatrice.h"
 #include "controles.h"
-#include "ficheclients.h"
+#include "accounts/ficheclients.h"
 #include "messageboxes.h"
-#include "parametreini.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
-#include "ticketdecaisse.h"
-#include "xpcmdbutton.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QAction>
 #include <QComboBox>

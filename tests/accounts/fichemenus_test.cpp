@@ -1,7 +1,7 @@
-#include "ficheclients.h"
-#include "intro.h"
+#include "accounts/ficheclients.h"
+#include "about/intro.h"
 #include "testfolders.h"
-#include "zonetexte.h"
+#include "about/zonetexte.h"
 
 #include <QAction>
 #include <QCoreApplication>

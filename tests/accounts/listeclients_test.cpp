@@ -1,8 +1,8 @@
-#include "comptesclients.h"
+#include "accounts/comptesclients.h"
 #include "controles.h"
 #include "messageboxes.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
-#include "paiementsclient.h"
+#include "accounts/paiementsclient.h"
 
 #include <QLineEdit>
 

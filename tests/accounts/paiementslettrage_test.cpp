@@ -1,8 +1,8 @@
-#include "ajoutpaiement.h"
+#include "accounts/ajoutpaiement.h"
 #include "basecomptes.h"
-#include "comptequeries.h"
-#include "lettrage.h"
-#include "selectionlettrage.h"
+#include "accounts/comptequeries.h"
+#include "accounts/lettrage.h"
+#include "accounts/selectionlettrage.h"
 
 namespace {
 

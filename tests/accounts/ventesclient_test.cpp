@@ -1,9 +1,9 @@
-#include "bar.h"
-#include "boutoneclaire.h"
-#include "comptesclients.h"
+#include "till/bar.h"
+#include "controls/boutoneclaire.h"
+#include "accounts/comptesclients.h"
 #include "controles.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QListWidget>
 #include <QSqlQuery>

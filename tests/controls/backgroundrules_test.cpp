@@ -1,4 +1,4 @@
-#include "backgroundrules.h"
+#include "controls/backgroundrules.h"
 
 #include <gtest/gtest.h>
 

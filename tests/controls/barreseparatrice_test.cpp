@@ -1,6 +1,6 @@
-#include "barreseparatrice.h"
-#include "librairiegraphique.h"
-#include "parametreini.h"
+#include "controls/barreseparatrice.h"
+#include "controls/librairiegraphique.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
 
 #include <QFrame>

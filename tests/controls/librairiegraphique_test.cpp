@@ -1,5 +1,5 @@
-#include "librairiegraphique.h"
-#include "picturebox.h"
+#include "controls/librairiegraphique.h"
+#include "controls/picturebox.h"
 
 #include <QGuiApplication>
 #include <QScreen>

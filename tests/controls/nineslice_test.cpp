@@ -1,5 +1,5 @@
-#include "buttonskin.h"
-#include "nineslice.h"
+#include "controls/buttonskin.h"
+#include "controls/nineslice.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "parametreini.h"
-#include "saveposition.h"
+#include "core/parametreini.h"
+#include "controls/saveposition.h"
 #include "testfolders.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "tapelayout.h"
+#include "controls/tapelayout.h"
 
 #include <gtest/gtest.h>
 

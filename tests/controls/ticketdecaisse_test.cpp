@@ -1,5 +1,5 @@
-#include "tapestrip.h"
-#include "ticketdecaisse.h"
+#include "controls/tapestrip.h"
+#include "controls/ticketdecaisse.h"
 
 #include <QFrame>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "titlebuttonlook.h"
+#include "controls/titlebuttonlook.h"
 
 #include <QImage>
 #include <QPainter>

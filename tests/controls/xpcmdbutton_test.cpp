@@ -1,6 +1,6 @@
-#include "boutoneclaire.h"
-#include "buttonskin.h"
-#include "xpcmdbutton.h"
+#include "controls/boutoneclaire.h"
+#include "controls/buttonskin.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QCursor>
 #include <QLabel>

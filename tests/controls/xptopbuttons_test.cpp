@@ -1,4 +1,4 @@
-#include "xptopbuttons.h"
+#include "controls/xptopbuttons.h"
 
 #include <QSignalSpy>
 #include <QTest>

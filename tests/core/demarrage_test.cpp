@@ -1,6 +1,6 @@
-#include "contexteapplication.h"
-#include "demarrage.h"
-#include "parametreini.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
 
 #include <QDir>

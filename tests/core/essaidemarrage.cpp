@@ -6,10 +6,10 @@
 //   essaidemarrage verrouiller DATABASE
 // holds a write transaction open on a database, as another program would, until its
 // standard input is closed.
-#include "contexteapplication.h"
-#include "demarrage.h"
-#include "operations.h"
-#include "surveillancesignaux.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
+#include "core/operations.h"
+#include "core/surveillancesignaux.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

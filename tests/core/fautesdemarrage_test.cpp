@@ -2,8 +2,8 @@
 // written, backups that cannot be made, a full disk. Each case runs the start-up in a
 // process of its own, as an unprivileged user when the tests run as root.
 #include "lancementessai.h"
-#include "parametreini.h"
-#include "shopdatabase.h"
+#include "core/parametreini.h"
+#include "core/shopdatabase.h"
 #include "testfolders.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "conversion.h"
-#include "montant.h"
+#include "core/conversion.h"
+#include "core/montant.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "parametreini.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
 
 #include <QDir>

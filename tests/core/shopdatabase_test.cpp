@@ -1,6 +1,6 @@
-#include "contexteapplication.h"
-#include "operations.h"
-#include "shopdatabase.h"
+#include "core/contexteapplication.h"
+#include "core/operations.h"
+#include "core/shopdatabase.h"
 #include "testfolders.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "boutiquedemo.h"
 
-#include "demarrage.h"
-#include "montant.h"
-#include "parametreini.h"
-#include "shopdatabase.h"
+#include "core/demarrage.h"
+#include "core/montant.h"
+#include "core/parametreini.h"
+#include "core/shopdatabase.h"
 #include "testfolders.h"
 
 #include <QCryptographicHash>

@@ -1,11 +1,11 @@
 // The preview of a three-page invoice on the shop's letterhead, in a scratch shop. With a
 // folder name, writes the invoice as "facture.pdf" there, saves the screen with the preview
 // as "apercu.png", and quits; with none, simply shows the preview.
-#include "apercufacture.h"
+#include "printing/apercufacture.h"
 #include "basefactures.h"
-#include "compositionfacture.h"
-#include "documentpdf.h"
-#include "impression.h"
+#include "printing/compositionfacture.h"
+#include "printing/documentpdf.h"
+#include "printing/impression.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "basefactures.h"
 #include "pages.h"
 #include "qtprinters.h"
-#include "surface.h"
+#include "printing/surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "apercufacture.h"
+#include "printing/apercufacture.h"
 #include "basefactures.h"
-#include "compositionfacture.h"
-#include "impression.h"
+#include "printing/compositionfacture.h"
+#include "printing/impression.h"
 #include "messageboxes.h"
-#include "parametreini.h"
-#include "picturebox.h"
-#include "saveposition.h"
-#include "surfaceenregistree.h"
-#include "xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "controls/picturebox.h"
+#include "controls/saveposition.h"
+#include "printing/surfaceenregistree.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

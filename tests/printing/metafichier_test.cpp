@@ -1,6 +1,6 @@
-#include "entete.h"
-#include "joueurwmf.h"
-#include "metafichier.h"
+#include "printing/entete.h"
+#include "printing/joueurwmf.h"
+#include "printing/metafichier.h"
 
 #include <QBuffer>
 #include <QDataStream>

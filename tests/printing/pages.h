@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compositionfacture.h"
-#include "surfaceenregistree.h"
+#include "printing/compositionfacture.h"
+#include "printing/surfaceenregistree.h"
 
 #include <QStringList>
 

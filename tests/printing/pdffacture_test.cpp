@@ -1,8 +1,8 @@
 #include "basefactures.h"
-#include "compositionfacture.h"
-#include "documentpdf.h"
+#include "printing/compositionfacture.h"
+#include "printing/documentpdf.h"
 #include "qtprinters.h"
-#include "surface.h"
+#include "printing/surface.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "pages.h"
-#include "surfacepeintre.h"
+#include "printing/surfacepeintre.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "caisseessai.h"
 
-#include "ajoutpaiement.h"
-#include "comptequeries.h"
-#include "facturertickets.h"
-#include "lettrage.h"
-#include "montant.h"
-#include "operations.h"
+#include "accounts/ajoutpaiement.h"
+#include "accounts/comptequeries.h"
+#include "accounts/facturertickets.h"
+#include "accounts/lettrage.h"
+#include "core/montant.h"
+#include "core/operations.h"
 #include "rapports.h"
-#include "ticket.h"
-#include "vente.h"
+#include "till/ticket.h"
+#include "till/vente.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "controlesbase.h"
 
-#include "contexteapplication.h"
-#include "demarrage.h"
-#include "facturertickets.h"
-#include "lettrage.h"
-#include "montant.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
+#include "accounts/facturertickets.h"
+#include "accounts/lettrage.h"
+#include "core/montant.h"
 #include "testfolders.h"
 
 #include <QSet>

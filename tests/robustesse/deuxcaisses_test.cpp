@@ -1,17 +1,17 @@
 // Two tills on one database file. Two processes ring up, take lines off with the cancel
 // key, invoice and match the same clients' tickets at once; and two connections of the
 // program replay the races those runs can hit, step by step.
-#include "ajoutpaiement.h"
-#include "comptequeries.h"
-#include "contexteapplication.h"
+#include "accounts/ajoutpaiement.h"
+#include "accounts/comptequeries.h"
+#include "core/contexteapplication.h"
 #include "controlesbase.h"
-#include "demarrage.h"
-#include "facturertickets.h"
+#include "core/demarrage.h"
+#include "accounts/facturertickets.h"
 #include "lancementcaisse.h"
-#include "lettrage.h"
-#include "operations.h"
+#include "accounts/lettrage.h"
+#include "core/operations.h"
 #include "testfolders.h"
-#include "ticket.h"
+#include "till/ticket.h"
 
 #include <QSet>
 #include <QSqlQuery>

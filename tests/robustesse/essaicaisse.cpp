@@ -9,7 +9,7 @@
 //                                                  matchings on clients shared by every till
 // Every write it keeps is reported on the standard output once it has returned.
 #include "caisseessai.h"
-#include "demarrage.h"
+#include "core/demarrage.h"
 #include "rapports.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "bar.h"
-#include "boutoneclaire.h"
+#include "till/bar.h"
+#include "controls/boutoneclaire.h"
 #include "messageboxes.h"
-#include "parametreini.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contexteapplication.h"
+#include "core/contexteapplication.h"
 #include "testfolders.h"
 
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
 #include "catalogueenbase.h"
-#include "catalogueproduits.h"
+#include "till/catalogueproduits.h"
 #include "qtprinters.h"
 
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 #include "catalogueenbase.h"
-#include "catalogueproduits.h"
-#include "changerconsommations.h"
+#include "till/catalogueproduits.h"
+#include "till/changerconsommations.h"
 #include "messageboxes.h"
-#include "picturebox.h"
+#include "controls/picturebox.h"
 #include "qtprinters.h"
-#include "xpcmdbutton.h"
+#include "controls/xpcmdbutton.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "contexteapplication.h"
-#include "dispositionboutons.h"
-#include "produits.h"
+#include "core/contexteapplication.h"
+#include "till/dispositionboutons.h"
+#include "till/produits.h"
 #include "qtprinters.h"
 #include "testfolders.h"
-#include "ticket.h"
-#include "vente.h"
+#include "till/ticket.h"
+#include "till/vente.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
