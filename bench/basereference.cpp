@@ -1,7 +1,7 @@
 #include "basereference.h"
 
-#include "generateurbase.h"
 #include "core/shopdatabase.h"
+#include "generateurbase.h"
 
 #include <QDir>
 #include <QFile>

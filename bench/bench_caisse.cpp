@@ -12,16 +12,16 @@
 // of the press spent painting the updated tape and display.
 
 #include "bancfenetres.h"
-#include "till/bar.h"
 #include "basereference.h"
 #include "basetravail.h"
-#include "controls/boutoneclaire.h"
 #include "caissebanc.h"
 #include "catalogue.h"
 #include "chronometre.h"
-#include "ecrituresbase.h"
-#include "core/shopdatabase.h"
+#include "controls/boutoneclaire.h"
 #include "controls/ticketdecaisse.h"
+#include "core/shopdatabase.h"
+#include "ecrituresbase.h"
+#include "till/bar.h"
 
 #include <QApplication>
 #include <QSqlError>

@@ -4,20 +4,20 @@
 // frame, 16.7 ms, for the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
 // sets the size of the generated database the clients come from.
 
+#include "accounts/clients.h"
+#include "accounts/comptesclients.h"
 #include "bancfenetres.h"
 #include "basereference.h"
 #include "basetravail.h"
 #include "chronometre.h"
-#include "accounts/clients.h"
 #include "clientsgeneres.h"
-#include "accounts/comptesclients.h"
 #include "core/demarrage.h"
-#include "ecrituresbase.h"
-#include "generateurbase.h"
-#include "hasard.h"
 #include "core/parametreini.h"
 #include "core/programlocation.h"
 #include "core/shopdatabase.h"
+#include "ecrituresbase.h"
+#include "generateurbase.h"
+#include "hasard.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,17 +3,17 @@
 // account list rebuilt on the real window, against the same reads run bare.
 // PLIXOR_BENCH_LINES sets the database's size.
 
+#include "accounts/clients.h"
+#include "accounts/comptesclients.h"
 #include "bancfenetres.h"
 #include "basereference.h"
 #include "basetravail.h"
 #include "catalogue.h"
-#include "accounts/clients.h"
 #include "clientsgeneres.h"
-#include "accounts/comptesclients.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "ecrituresbase.h"
+#include "hasard.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -8,9 +8,9 @@
 #include "basetravail.h"
 #include "chronometre.h"
 #include "core/demarrage.h"
+#include "core/parametreini.h"
 #include "lancement.h"
 #include "objectif.h"
-#include "core/parametreini.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,15 +2,15 @@
 // database, against one bare durable insert plus the same reads run bare, each measured
 // beside it. PLIXOR_BENCH_LINES sets the database's size.
 
+#include "accounts/facturertickets.h"
 #include "basetravail.h"
 #include "catalogue.h"
 #include "chronometre.h"
+#include "core/shopdatabase.h"
 #include "ecrituresbase.h"
-#include "accounts/facturertickets.h"
 #include "hasard.h"
 #include "lancement.h"
 #include "objectif.h"
-#include "core/shopdatabase.h"
 
 #include <QSqlQuery>
 

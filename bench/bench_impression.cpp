@@ -3,19 +3,19 @@
 // written, and another page shown in the preview window. Each figure is printed beside
 // its target. PLIXOR_BENCH_LINES sets the database's size.
 
-#include "printing/apercufacture.h"
 #include "bancfenetres.h"
 #include "catalogue.h"
 #include "clientsgeneres.h"
-#include "printing/compositionfacture.h"
+#include "controls/picturebox.h"
 #include "core/contexteapplication.h"
-#include "printing/documentpdf.h"
+#include "core/montant.h"
+#include "core/shopdatabase.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
+#include "printing/apercufacture.h"
+#include "printing/compositionfacture.h"
+#include "printing/documentpdf.h"
 #include "printing/impression.h"
-#include "core/montant.h"
-#include "controls/picturebox.h"
-#include "core/shopdatabase.h"
 #include "printing/surfaceenregistree.h"
 
 #include <QApplication>

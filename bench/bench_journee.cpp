@@ -2,8 +2,8 @@
 // database: 20,000 lines rung up, 2,539 invoices, six in ten paid and matched, each write
 // durable when its call returns; against a double-entry accounting program's time for it.
 
-#include "basetravail.h"
 #include "accounts/clients.h"
+#include "basetravail.h"
 #include "core/contexteapplication.h"
 #include "journee.h"
 #include "objectif.h"

@@ -12,10 +12,10 @@
 //   medians, at most 1.5, as for any press.
 
 #include "bancfenetres.h"
-#include "till/bar.h"
-#include "controls/boutoneclaire.h"
 #include "caissebanc.h"
 #include "chronometre.h"
+#include "controls/boutoneclaire.h"
+#include "till/bar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

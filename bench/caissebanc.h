@@ -1,7 +1,7 @@
 #pragma once
 
-#include "till/bar.h"
 #include "core/contexteapplication.h"
+#include "till/bar.h"
 
 #include <QSqlQuery>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "chronologie.h"
 
-#include "hasard.h"
 #include "core/shopdatabase.h"
+#include "hasard.h"
 
 #include <QTime>
 

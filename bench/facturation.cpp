@@ -1,10 +1,10 @@
 #include "facturation.h"
 
-#include "ecrituresbase.h"
 #include "accounts/facturertickets.h"
-#include "hasard.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "ecrituresbase.h"
+#include "hasard.h"
 
 #include <QTime>
 

@@ -1,8 +1,8 @@
 #include "generateurbase.h"
 
+#include "core/shopdatabase.h"
 #include "ecrituresbase.h"
 #include "remplissage.h"
-#include "core/shopdatabase.h"
 
 #include <QElapsedTimer>
 #include <QFile>

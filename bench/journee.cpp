@@ -1,14 +1,14 @@
 #include "journee.h"
 
 #include "accounts/ajoutpaiement.h"
+#include "accounts/facturertickets.h"
+#include "accounts/lettrage.h"
 #include "catalogue.h"
 #include "core/contexteapplication.h"
 #include "core/conversion.h"
-#include "facturation.h"
-#include "accounts/facturertickets.h"
-#include "hasard.h"
-#include "accounts/lettrage.h"
 #include "core/operations.h"
+#include "facturation.h"
+#include "hasard.h"
 
 #include <chrono>
 

@@ -2,12 +2,12 @@
 
 #include "accounts/ajoutpaiement.h"
 #include "accounts/annulationfacture.h"
+#include "accounts/lettrage.h"
 #include "cataloguedemo.h"
 #include "core/contexteapplication.h"
 #include "core/conversion.h"
-#include "hasard.h"
-#include "accounts/lettrage.h"
 #include "core/operations.h"
+#include "hasard.h"
 #include "till/produits.h"
 #include "till/vente.h"
 

@@ -1,12 +1,12 @@
 #include "boutiquedemo.h"
 
-#include "cataloguedemo.h"
 #include "accounts/clients.h"
+#include "cataloguedemo.h"
 #include "clientsgeneres.h"
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
-#include "hasard.h"
 #include "core/parametreini.h"
+#include "hasard.h"
 #include "till/produits.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accounts/resultatecriture.h"
 #include "anneedemo.h"
 #include "core/programlocation.h"
-#include "accounts/resultatecriture.h"
 
 #include <QDate>
 #include <QString>

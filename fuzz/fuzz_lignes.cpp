@@ -6,12 +6,12 @@
 // matching numbers the next ones are counted from.
 #include "accounts/ajoutpaiement.h"
 #include "accounts/annulationfacture.h"
-#include "applicationfuzz.h"
-#include "printing/compositionfacture.h"
-#include "core/conversion.h"
-#include "entreefuzz.h"
 #include "accounts/lettrage.h"
 #include "accounts/numerosuivant.h"
+#include "applicationfuzz.h"
+#include "core/conversion.h"
+#include "entreefuzz.h"
+#include "printing/compositionfacture.h"
 #include "printing/surfaceenregistree.h"
 #include "till/vente.h"
 

@@ -5,8 +5,8 @@
 #include "about/commandetransfert.h"
 #include "about/dossierdistant.h"
 #include "about/dossiertelechargement.h"
-#include "entreefuzz.h"
 #include "about/requetemiseajour.h"
+#include "entreefuzz.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // The settings file reader on any file content: reading a key, reading one that must stay,
 // and writing one, which must then read back as written while the file's other keys stay
 // readable.
-#include "entreefuzz.h"
 #include "core/parametreini.h"
+#include "entreefuzz.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "about/intro.h"
 
 #include "about/infosprogramme.h"
-#include "core/parametreini.h"
-#include "controls/placementtwips.h"
-#include "core/twips.h"
 #include "about/verificationmiseajour.h"
-#include "controls/xpcmdbutton.h"
 #include "about/zonetexte.h"
+#include "controls/placementtwips.h"
+#include "controls/xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "core/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/contexteapplication.h"
 #include "about/journalmiseajour.h"
 #include "about/transfertinternet.h"
+#include "core/contexteapplication.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "accounts/annulationfacture.h"
 
+#include "accounts/transactionecriture.h"
 #include "core/conversion.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
-#include "accounts/transactionecriture.h"
 
 #include <QList>
 #include <QSqlQuery>

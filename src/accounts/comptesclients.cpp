@@ -1,12 +1,12 @@
 #include "accounts/comptesclients.h"
 
-#include "till/bar.h"
 #include "accounts/clients.h"
 #include "accounts/compteslistes.h"
-#include "core/conversion.h"
 #include "accounts/modeleclients.h"
 #include "accounts/paiementsclient.h"
 #include "controls/xpcmdbutton.h"
+#include "core/conversion.h"
+#include "till/bar.h"
 
 #include <QComboBox>
 #include <QEvent>

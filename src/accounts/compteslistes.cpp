@@ -1,10 +1,10 @@
 #include "accounts/compteslistes.h"
 
-#include "core/contexteapplication.h"
 #include "accounts/controlesficheclients.h"
-#include "core/shopdatabase.h"
 #include "controls/ticketdecaisse.h"
 #include "controls/xpcmdbutton.h"
+#include "core/contexteapplication.h"
+#include "core/shopdatabase.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "accounts/facturertickets.h"
 
 #include "accounts/numerosuivant.h"
+#include "accounts/transactionecriture.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
-#include "accounts/transactionecriture.h"
 
 #include <QSet>
 #include <QSqlQuery>

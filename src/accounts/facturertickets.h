@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/montant.h"
 #include "accounts/resultatecriture.h"
+#include "core/montant.h"
 
 #include <QDateTime>
 #include <QList>

@@ -3,10 +3,10 @@
 #include "accounts/comptesclients.h"
 
 #include "accounts/annulationfacture.h"
-#include "printing/apercufacture.h"
 #include "accounts/compteslistes.h"
 #include "accounts/facturertickets.h"
 #include "controls/xpcmdbutton.h"
+#include "printing/apercufacture.h"
 
 #include <QListWidget>
 

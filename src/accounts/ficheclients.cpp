@@ -1,16 +1,16 @@
 #include "accounts/ficheclients.h"
 
-#include "controls/barreseparatrice.h"
-#include "accounts/controlesfiche.h"
-#include "core/conversion.h"
 #include "about/intro.h"
+#include "accounts/controlesfiche.h"
 #include "accounts/ongletsfiche.h"
-#include "core/parametreini.h"
+#include "controls/barreseparatrice.h"
 #include "controls/placementtwips.h"
 #include "controls/saveposition.h"
 #include "controls/ticketdecaisse.h"
-#include "core/twips.h"
 #include "controls/xpcmdbutton.h"
+#include "core/conversion.h"
+#include "core/parametreini.h"
+#include "core/twips.h"
 
 #include <QAction>
 #include <QApplication>

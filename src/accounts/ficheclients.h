@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/contexteapplication.h"
 #include "accounts/controlesficheclients.h"
+#include "core/contexteapplication.h"
 #include "core/demarrage.h"
 
 #include <QMainWindow>

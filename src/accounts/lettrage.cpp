@@ -1,8 +1,8 @@
 #include "accounts/lettrage.h"
 
 #include "accounts/numerosuivant.h"
-#include "core/requeteliee.h"
 #include "accounts/transactionecriture.h"
+#include "core/requeteliee.h"
 
 #include <QSqlQuery>
 

@@ -3,9 +3,9 @@
 #include "accounts/ajoutpaiement.h"
 #include "accounts/comptesclients.h"
 #include "accounts/compteslistes.h"
-#include "core/contexteapplication.h"
 #include "accounts/lettrage.h"
 #include "controls/xpcmdbutton.h"
+#include "core/contexteapplication.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // which stays disabled until the till closes, then the account lists are rebuilt.
 #include "accounts/comptesclients.h"
 
-#include "till/bar.h"
 #include "controls/xpcmdbutton.h"
+#include "till/bar.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "controls/barreseparatrice.h"
 
-#include "core/conversion.h"
 #include "controls/librairiegraphique.h"
+#include "core/conversion.h"
 #include "core/parametreini.h"
 
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #include "printing/impression.h"
 
-#include "printing/compositionfacture.h"
-#include "core/contexteapplication.h"
-#include "core/conversion.h"
-#include "printing/documentpdf.h"
-#include "core/parametreini.h"
 #include "controls/picturebox.h"
 #include "controls/saveposition.h"
-#include "printing/surfacepeintre.h"
-#include "core/twips.h"
 #include "controls/xpcmdbutton.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
+#include "core/parametreini.h"
+#include "core/twips.h"
+#include "printing/compositionfacture.h"
+#include "printing/documentpdf.h"
+#include "printing/surfacepeintre.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,16 +1,16 @@
 #include "till/bar.h"
 
-#include "till/afficheur.h"
 #include "controls/boutoneclaire.h"
-#include "till/glyphesprets.h"
 #include "controls/librairiegraphique.h"
-#include "core/operations.h"
 #include "controls/picturebox.h"
 #include "controls/placementtwips.h"
 #include "controls/ticketdecaisse.h"
-#include "core/twips.h"
 #include "controls/xpcmdbutton.h"
 #include "controls/xptopbuttons.h"
+#include "core/operations.h"
+#include "core/twips.h"
+#include "till/afficheur.h"
+#include "till/glyphesprets.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,12 +3,12 @@
 #include "till/bar.h"
 
 #include "controls/boutoneclaire.h"
-#include "till/dispositionboutons.h"
-#include "core/parametreini.h"
 #include "controls/placementtwips.h"
-#include "till/produits.h"
-#include "core/twips.h"
 #include "controls/xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "core/twips.h"
+#include "till/dispositionboutons.h"
+#include "till/produits.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "till/changerconsommations.h"
 
-#include "till/catalogueproduits.h"
-#include "core/contexteapplication.h"
-#include "core/conversion.h"
 #include "controls/librairiegraphique.h"
 #include "controls/picturebox.h"
 #include "controls/xpcmdbutton.h"
+#include "core/contexteapplication.h"
+#include "core/conversion.h"
+#include "till/catalogueproduits.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -3,15 +3,15 @@
 #include "till/bar.h"
 
 #include "controls/boutoneclaire.h"
-#include "till/catalogueproduits.h"
-#include "till/changerconsommations.h"
+#include "controls/ticketdecaisse.h"
+#include "controls/xpcmdbutton.h"
 #include "core/montant.h"
 #include "core/operations.h"
 #include "core/parametreini.h"
+#include "till/catalogueproduits.h"
+#include "till/changerconsommations.h"
 #include "till/ticket.h"
-#include "controls/ticketdecaisse.h"
 #include "till/vente.h"
-#include "controls/xpcmdbutton.h"
 
 #include <QFocusEvent>
 #include <QFrame>

@@ -1,12 +1,12 @@
-#include "core/contexteapplication.h"
 #include "about/infosprogramme.h"
 #include "about/intro.h"
-#include "core/parametreini.h"
 #include "about/requetemiseajour.h"
+#include "about/zonetexte.h"
+#include "controls/xpcmdbutton.h"
+#include "core/contexteapplication.h"
+#include "core/parametreini.h"
 #include "serveuressai.h"
 #include "testfolders.h"
-#include "controls/xpcmdbutton.h"
-#include "about/zonetexte.h"
 
 #include <QDir>
 #include <QFile>

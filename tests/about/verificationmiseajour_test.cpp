@@ -1,8 +1,8 @@
-#include "journalenregistre.h"
 #include "about/requetemiseajour.h"
+#include "about/verificationmiseajour.h"
+#include "journalenregistre.h"
 #include "serveuressai.h"
 #include "testfolders.h"
-#include "about/verificationmiseajour.h"
 
 #include <QDir>
 #include <QElapsedTimer>

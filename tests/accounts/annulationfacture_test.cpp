@@ -1,7 +1,7 @@
 #include "accounts/annulationfacture.h"
-#include "basecomptes.h"
 #include "accounts/comptequeries.h"
 #include "accounts/facturertickets.h"
+#include "basecomptes.h"
 
 namespace {
 

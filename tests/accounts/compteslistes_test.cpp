@@ -1,9 +1,9 @@
 #include "accounts/compteslistes.h"
-#include "controles.h"
 #include "accounts/ficheclients.h"
+#include "controles.h"
+#include "controls/xpcmdbutton.h"
 #include "sqlessai.h"
 #include "testfolders.h"
-#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

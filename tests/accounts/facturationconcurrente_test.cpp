@@ -1,9 +1,9 @@
 // Several copies of the program invoicing on one database file at the same moment: each
 // copy is this test program started again, running only the child test below.
 
-#include "basecomptes.h"
 #include "accounts/comptequeries.h"
 #include "accounts/facturertickets.h"
+#include "basecomptes.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
+#include "controls/saveposition.h"
+#include "core/parametreini.h"
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
-#include "core/parametreini.h"
-#include "controls/saveposition.h"
 
 namespace {
 

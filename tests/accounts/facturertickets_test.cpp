@@ -1,7 +1,7 @@
-#include "basecomptes.h"
 #include "accounts/comptequeries.h"
 #include "accounts/facturertickets.h"
 #include "accounts/numerosuivant.h"
+#include "basecomptes.h"
 
 #include <QSqlError>
 #include <QUuid>

@@ -2,11 +2,11 @@
 
 #include "accounts/comptesclients.h"
 #include "controles.h"
-#include "printing/impression.h"
+#include "controls/xpcmdbutton.h"
 #include "core/shopdatabase.h"
+#include "printing/impression.h"
 #include "sqlessai.h"
 #include "testfolders.h"
-#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "controls/barreseparatrice.h"
-#include "controles.h"
 #include "accounts/ficheclients.h"
+#include "controles.h"
+#include "controls/barreseparatrice.h"
 #include "core/parametreini.h"
 #include "testfolders.h"
 

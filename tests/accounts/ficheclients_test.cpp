@@ -1,11 +1,11 @@
-#include "controls/barreseparatrice.h"
-#include "controles.h"
 #include "accounts/ficheclients.h"
-#include "messageboxes.h"
-#include "core/parametreini.h"
-#include "testfolders.h"
+#include "controles.h"
+#include "controls/barreseparatrice.h"
 #include "controls/ticketdecaisse.h"
 #include "controls/xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "messageboxes.h"
+#include "testfolders.h"
 
 #include <QAction>
 #include <QComboBox>

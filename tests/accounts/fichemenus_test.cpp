@@ -1,7 +1,7 @@
-#include "accounts/ficheclients.h"
 #include "about/intro.h"
-#include "testfolders.h"
 #include "about/zonetexte.h"
+#include "accounts/ficheclients.h"
+#include "testfolders.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "accounts/comptesclients.h"
 #include "controles.h"
+#include "controls/xpcmdbutton.h"
 #include "messageboxes.h"
 #include "testfolders.h"
-#include "controls/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
+#include "accounts/paiementsclient.h"
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
-#include "accounts/paiementsclient.h"
 
 #include <QLineEdit>
 

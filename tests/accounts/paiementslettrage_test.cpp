@@ -1,8 +1,8 @@
 #include "accounts/ajoutpaiement.h"
-#include "basecomptes.h"
 #include "accounts/comptequeries.h"
 #include "accounts/lettrage.h"
 #include "accounts/selectionlettrage.h"
+#include "basecomptes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The road of a sale on the real windows: a new client, a ticket rung up on the till, the
 // invoice and its preview, the payment and the matching, with every table and list checked.
-#include "till/bar.h"
 #include "controls/boutoneclaire.h"
+#include "core/montant.h"
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
-#include "core/montant.h"
+#include "till/bar.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "till/bar.h"
-#include "controls/boutoneclaire.h"
 #include "accounts/comptesclients.h"
 #include "controles.h"
-#include "testfolders.h"
+#include "controls/boutoneclaire.h"
 #include "controls/xpcmdbutton.h"
+#include "testfolders.h"
+#include "till/bar.h"
 
 #include <QListWidget>
 #include <QSqlQuery>

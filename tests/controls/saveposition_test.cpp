@@ -1,5 +1,5 @@
-#include "core/parametreini.h"
 #include "controls/saveposition.h"
+#include "core/parametreini.h"
 #include "testfolders.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The start-up on real files under faults: damaged settings, a database that cannot be
 // written, backups that cannot be made, a full disk. Each case runs the start-up in a
 // process of its own, as an unprivileged user when the tests run as root.
-#include "lancementessai.h"
 #include "core/parametreini.h"
 #include "core/shopdatabase.h"
+#include "lancementessai.h"
 #include "testfolders.h"
 
 #include <QDir>

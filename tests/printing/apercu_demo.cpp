@@ -1,8 +1,8 @@
 // The preview of a three-page invoice on the shop's letterhead, in a scratch shop. With a
 // folder name, writes the invoice as "facture.pdf" there, saves the screen with the preview
 // as "apercu.png", and quits; with none, simply shows the preview.
-#include "printing/apercufacture.h"
 #include "basefactures.h"
+#include "printing/apercufacture.h"
 #include "printing/compositionfacture.h"
 #include "printing/documentpdf.h"
 #include "printing/impression.h"

@@ -1,7 +1,7 @@
 #include "basefactures.h"
 #include "pages.h"
-#include "qtprinters.h"
 #include "printing/surface.h"
+#include "qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "printing/apercufacture.h"
 #include "basefactures.h"
-#include "printing/compositionfacture.h"
-#include "printing/impression.h"
-#include "messageboxes.h"
-#include "core/parametreini.h"
 #include "controls/picturebox.h"
 #include "controls/saveposition.h"
-#include "printing/surfaceenregistree.h"
 #include "controls/xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "messageboxes.h"
+#include "printing/apercufacture.h"
+#include "printing/compositionfacture.h"
+#include "printing/impression.h"
+#include "printing/surfaceenregistree.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "basefactures.h"
 #include "printing/compositionfacture.h"
 #include "printing/documentpdf.h"
-#include "qtprinters.h"
 #include "printing/surface.h"
+#include "qtprinters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "controlesbase.h"
 
-#include "core/contexteapplication.h"
-#include "core/demarrage.h"
 #include "accounts/facturertickets.h"
 #include "accounts/lettrage.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
 #include "core/montant.h"
 #include "testfolders.h"
 

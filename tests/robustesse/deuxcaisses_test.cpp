@@ -3,13 +3,13 @@
 // program replay the races those runs can hit, step by step.
 #include "accounts/ajoutpaiement.h"
 #include "accounts/comptequeries.h"
-#include "core/contexteapplication.h"
-#include "controlesbase.h"
-#include "core/demarrage.h"
 #include "accounts/facturertickets.h"
-#include "lancementcaisse.h"
 #include "accounts/lettrage.h"
+#include "controlesbase.h"
+#include "core/contexteapplication.h"
+#include "core/demarrage.h"
 #include "core/operations.h"
+#include "lancementcaisse.h"
 #include "testfolders.h"
 #include "till/ticket.h"
 

@@ -1,9 +1,9 @@
-#include "till/bar.h"
 #include "controls/boutoneclaire.h"
-#include "messageboxes.h"
-#include "core/parametreini.h"
-#include "testfolders.h"
 #include "controls/xpcmdbutton.h"
+#include "core/parametreini.h"
+#include "messageboxes.h"
+#include "testfolders.h"
+#include "till/bar.h"
 
 #include <QApplication>
 #include <QFrame>

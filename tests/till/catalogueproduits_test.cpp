@@ -1,6 +1,6 @@
 #include "catalogueenbase.h"
-#include "till/catalogueproduits.h"
 #include "qtprinters.h"
+#include "till/catalogueproduits.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "catalogueenbase.h"
+#include "controls/picturebox.h"
+#include "controls/xpcmdbutton.h"
+#include "messageboxes.h"
+#include "qtprinters.h"
 #include "till/catalogueproduits.h"
 #include "till/changerconsommations.h"
-#include "messageboxes.h"
-#include "controls/picturebox.h"
-#include "qtprinters.h"
-#include "controls/xpcmdbutton.h"
 
 #include <QApplication>
 #include <QLabel>

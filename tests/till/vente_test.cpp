@@ -1,8 +1,8 @@
 #include "core/contexteapplication.h"
-#include "till/dispositionboutons.h"
-#include "till/produits.h"
 #include "qtprinters.h"
 #include "testfolders.h"
+#include "till/dispositionboutons.h"
+#include "till/produits.h"
 #include "till/ticket.h"
 #include "till/vente.h"
 
