@@ -80,6 +80,20 @@ const char* const schemaVersion3[] = {
     "DROP INDEX IF EXISTS operations_compte",
 };
 
+// Version 4: each sale line keeps the VAT rate it was sold at (percent; null on lines
+// written before, which count at 5.5 %), and each invoice its totals per rate. The index
+// of open lines carries the rate, so that an invoice's totals per rate are still read
+// from it alone.
+const char* const schemaVersion4[] = {
+    "ALTER TABLE OPERATIONS ADD COLUMN tauxtva REAL",
+    "CREATE TABLE IF NOT EXISTS FACTURES_TVA (facture TEXT, taux REAL, totalht REAL, "
+    "tva REAL)",
+    "CREATE INDEX IF NOT EXISTS factures_tva_facture ON FACTURES_TVA (facture)",
+    "DROP INDEX IF EXISTS operations_ouvertes",
+    "CREATE INDEX IF NOT EXISTS operations_ouvertes ON OPERATIONS "
+    "(numeroreservation, date, facture, prix, tauxtva) WHERE facture IS NULL",
+};
+
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
@@ -206,6 +220,9 @@ bool mettreAJourSchema(QSqlDatabase& base) {
             ok = ok && executer(base, instruction);
     if (depuis < 3)
         for (const char* instruction : schemaVersion3)
+            ok = ok && executer(base, instruction);
+    if (depuis < 4)
+        for (const char* instruction : schemaVersion4)
             ok = ok && executer(base, instruction);
     ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)

@@ -5,10 +5,11 @@
 #include <QString>
 
 // The shop database: one SQLite file with the tables OPERATIONS, CONSOMMATIONS,
-// CLIENTS, FACTURES and PAIEMENTS.
+// CLIENTS, FACTURES and PAIEMENTS, and FACTURES_TVA, the totals of each invoice per VAT
+// rate.
 
 // The schema version this program writes (PRAGMA user_version).
-constexpr int versionSchema = 3;
+constexpr int versionSchema = 4;
 
 // Date-times are stored as this text, sortable and exact to the second.
 inline const QString formatDateBase = QStringLiteral("yyyy-MM-dd HH:mm:ss");

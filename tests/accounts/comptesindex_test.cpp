@@ -18,6 +18,22 @@ protected:
             noms.append(requete.value(0).toString());
         return noms;
     }
+    // Every value of the columns a database of an earlier version already had.
+    QString valeursEcrites() {
+        QString tout;
+        for (const char* requete :
+             {"SELECT id, numeroreservation, date, prix, paiement, libelle, facture FROM "
+              "OPERATIONS ORDER BY id",
+              "SELECT * FROM FACTURES ORDER BY 1", "SELECT * FROM PAIEMENTS ORDER BY 1"}) {
+            QSqlQuery lecture(base());
+            lecture.exec(QString::fromLatin1(requete));
+            while (lecture.next())
+                for (int i = 0; i < lecture.record().count(); ++i)
+                    tout += lecture.value(i).toString() + QLatin1Char('|');
+            tout += QLatin1Char('\n');
+        }
+        return tout;
+    }
     QString plan(const QString& sql) {
         QString texte;
         QSqlQuery requete(base());
@@ -36,25 +52,33 @@ protected:
 // A database of an earlier version is brought to the current one when opened: its
 // indexes give way to the current ones, and its rows stay as they were.
 TEST_F(ComptesIndexTest, EarlierVersionsAreUpgraded) {
+    // Before version 4 a line had no rate and an invoice no totals per rate.
+    const std::vector<const char*> sansTaux = {"DROP INDEX operations_ouvertes",
+                                               "ALTER TABLE OPERATIONS DROP COLUMN tauxtva",
+                                               "DROP TABLE FACTURES_TVA"};
     const std::vector<const char*> versions[] = {
-        {"DROP INDEX operations_ouvertes", "DROP INDEX operations_ticket",
-         "DROP INDEX factures_compte", "DROP INDEX paiements_compte",
-         "DROP INDEX operations_facturees",
+        {"DROP INDEX operations_ticket", "DROP INDEX factures_compte",
+         "DROP INDEX paiements_compte", "DROP INDEX operations_facturees",
          "CREATE INDEX operations_ticket ON OPERATIONS (numeroreservation, date)",
          "CREATE INDEX operations_facture ON OPERATIONS (facture)",
          "CREATE INDEX factures_client ON FACTURES (numeroreservation)",
          "CREATE INDEX paiements_client ON PAIEMENTS (numeroreservation)",
          "PRAGMA user_version = 1"},
-        {"DROP INDEX operations_ouvertes", "DROP INDEX operations_ticket",
+        {"DROP INDEX operations_ticket",
          "CREATE INDEX operations_compte ON OPERATIONS (numeroreservation, date, facture, prix)",
          "PRAGMA user_version = 2"},
+        {"CREATE INDEX operations_ouvertes ON OPERATIONS (numeroreservation, date, facture, "
+         "prix) WHERE facture IS NULL",
+         "PRAGMA user_version = 3"},
     };
     vente(1, "2005-03-15 10:23:45", -25);
     vente(1, "2005-03-14 10:00:00", -10, QStringLiteral("00000001"));
     for (const auto& version : versions) {
+        for (const char* instruction : sansTaux)
+            executer(QString::fromLatin1(instruction));
         for (const char* instruction : version)
             executer(QString::fromLatin1(instruction));
-        const QString avant = contenu();
+        const QString avant = valeursEcrites();
         contexte.fermerBaseDonnees();
         ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString());
 
@@ -66,7 +90,10 @@ TEST_F(ComptesIndexTest, EarlierVersionsAreUpgraded) {
                                                   QStringLiteral("factures_lettrage")}));
         EXPECT_EQ(index("PAIEMENTS"), (QStringList{QStringLiteral("paiements_compte"),
                                                    QStringLiteral("paiements_type")}));
-        EXPECT_EQ(contenu(), avant);
+        EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM OPERATIONS WHERE tauxtva IS NULL")),
+                  2);
+        EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM FACTURES_TVA")), 0);
+        EXPECT_EQ(valeursEcrites(), avant);
     }
 }
 
