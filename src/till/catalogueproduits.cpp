@@ -18,6 +18,17 @@ std::optional<double> lireNombreSaisi(const QString& texte) {
     return lu ? std::optional<double>(nombre) : std::nullopt;
 }
 
+std::optional<double> lireTauxSaisi(const QString& texte) {
+    const std::optional<double> taux = lireNombreSaisi(texte);
+    if (!taux || *taux < 0 || *taux > 100)
+        return std::nullopt;
+    const QString decimales =
+        texte.trimmed().section(QRegularExpression(QStringLiteral("[.,]")), 1);
+    if (decimales.size() > 2)
+        return std::nullopt;
+    return taux;
+}
+
 std::optional<FicheProduit> lireProduit(QSqlDatabase& base, qlonglong code) {
     if (!base.isOpen())
         return std::nullopt;

@@ -32,6 +32,11 @@ struct SaisieProduit {
 // caller writes null for it.
 std::optional<double> lireNombreSaisi(const QString& texte);
 
+// A VAT rate as typed in the editor: a number read as lireNombreSaisi reads it, from 0
+// to 100 percent, with two decimals at most (rates are kept to the hundredth of a
+// percent). Nothing for anything else, empty text included.
+std::optional<double> lireTauxSaisi(const QString& texte);
+
 // The product with this code; nothing when there is no such row or the query fails.
 std::optional<FicheProduit> lireProduit(QSqlDatabase& base, qlonglong code);
 

@@ -143,12 +143,30 @@ void Changerconsommations::premiereActivation() {
     m_champs[4]->setText(texteTexte(fiche->mesure));
 }
 
-// A write the database refuses is not reported: the editor closes all the same.
+// A rate that is not a percentage is refused and the editor stays open on it; a product
+// left without a rate is saved, and the user told at which rate it will be sold. A write
+// the database refuses is not reported: the editor closes all the same.
 void Changerconsommations::validerClick() {
+    const QString taux = m_champs[3]->text();
+    if (!taux.trimmed().isEmpty() && !lireTauxSaisi(taux)) {
+        QMessageBox::warning(this, QString(),
+                             QStringLiteral("Le taux de TVA « %1 » n'est pas accepté : tapez un "
+                                            "nombre de 0 à 100, avec une virgule ou un point et "
+                                            "deux décimales au plus (5,5 par exemple).")
+                                 .arg(taux.trimmed()),
+                             QMessageBox::Ok);
+        m_champs[3]->setFocus();
+        return;
+    }
     if (const auto numero = code())
         enregistrerProduit(m_contexte.BaseDonnees, *numero,
-                           {m_champs[0]->text(), m_champs[1]->text(), m_champs[2]->text(),
-                            m_champs[3]->text(), m_champs[4]->text()});
+                           {m_champs[0]->text(), m_champs[1]->text(), m_champs[2]->text(), taux,
+                            m_champs[4]->text()});
+    if (taux.trimmed().isEmpty())
+        QMessageBox::warning(this, QString(),
+                             QStringLiteral("Cet article n'a pas de taux de TVA : il sera vendu "
+                                            "au taux par défaut de la boutique."),
+                             QMessageBox::Ok);
     close();
 }
 

@@ -44,6 +44,20 @@ TEST(NombreSaisi, PointOrCommaAndNothingElse) {
         EXPECT_FALSE(lireNombreSaisi(s(refuse))) << refuse;
 }
 
+TEST(TauxSaisi, PercentFromZeroToHundredToTheHundredth) {
+    const struct {
+        const char* texte;
+        double taux;
+    } lus[] = {{"5,5", 5.5}, {"20", 20}, {" 2.10 ", 2.1}, {"0", 0}, {"100", 100}, {"1,05", 1.05}};
+    for (const auto& cas : lus) {
+        const auto taux = lireTauxSaisi(s(cas.texte));
+        ASSERT_TRUE(taux) << cas.texte;
+        EXPECT_DOUBLE_EQ(*taux, cas.taux) << cas.texte;
+    }
+    for (const char* refuse : {"", "12x", "-1", "100,01", "101", "5,555", "5 %", "cinq"})
+        EXPECT_FALSE(lireTauxSaisi(s(refuse))) << refuse;
+}
+
 TEST_F(CatalogueProduits, ReadsOneProductWithItsNulls) {
     produitsDeDepart();
     executer("INSERT INTO CONSOMMATIONS (code, famille) VALUES (57, 'Porc')");

@@ -132,7 +132,6 @@ TEST_F(EditeurProduit, ValiderStoresWhatWasTyped) {
         {2, "12.5", Entrecote},
         {3, "20", "'Bœuf'|'Entrecôte'|12.5|20.0|'kg'"},
         {2, "abc", Entrecote},
-        {3, "12x", Entrecote},
         {4, "", "'Bœuf'|'Entrecôte'|12.5|5.5|NULL"},
         {2, "", "'Bœuf'|'Entrecôte'|NULL|5.5|'kg'"},
         {1, "", "'Bœuf'|NULL|12.5|5.5|'kg'"},
@@ -152,6 +151,34 @@ TEST_F(EditeurProduit, UnreadablePriceKeepsItsColumnOnly) {
     taper(2, s("douze"));
     cliquer("valider");
     EXPECT_EQ(ligne(3), s("'Bœuf'|'Faux-filet'|12.5|5.5|'kg'"));
+}
+
+// A rate that is no percentage writes nothing and leaves the editor open on it.
+TEST_F(EditeurProduit, RateOutsideZeroToHundredIsRefused) {
+    for (const char* taux : {"12x", "101", "-5", "5,555"}) {
+        ouvrir(s("3"));
+        taper(1, s("Faux-filet"));
+        taper(3, s(taux));
+        MessageBoxes messages;
+        QTest::mouseClick(controle<xpcmdbutton>("valider"), Qt::LeftButton);
+        ASSERT_EQ(messages.texts().size(), 1) << taux;
+        EXPECT_TRUE(messages.texts()[0].startsWith(
+            s("Le taux de TVA « %1 » n'est pas accepté").arg(s(taux))))
+            << messages.texts()[0].toStdString();
+        EXPECT_EQ(ligne(3), s(Entrecote)) << taux;
+        EXPECT_FALSE(editeur.isNull()) << taux;
+        cliquer("Quitter");
+    }
+}
+
+TEST_F(EditeurProduit, ProductWithoutRateIsSavedWithAWarning) {
+    ouvrir(s("3"));
+    taper(3, QString());
+    MessageBoxes messages;
+    cliquer("valider");
+    EXPECT_EQ(ligne(3), s("'Bœuf'|'Entrecôte'|12.5|NULL|'kg'"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].startsWith(s("Cet article n'a pas de taux de TVA")));
 }
 
 TEST_F(EditeurProduit, QuitterWritesNothing) {
