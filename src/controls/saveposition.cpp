@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <limits>
+
 namespace {
 
 // Part of a window that must lie on a screen for its stored place to be used.
@@ -21,6 +23,10 @@ int etatFenetre(const QWidget& fenetre) {
         return 2;
     return 0;
 }
+
+// A stored place beyond a billion twips (some 66 million pixels) is no place on a screen;
+// the bound also keeps a corner plus a size within what a rectangle holds.
+constexpr int limiteTwips = 1'000'000'000;
 
 Qt::WindowStates etatQt(int etat) {
     switch (etat) {
@@ -130,10 +136,15 @@ std::optional<QRect> SavePosition::placeStockee() const {
     const QString texte = lire(QStringLiteral("Positions"), QStringLiteral("0"));
     if (texte == QStringLiteral("0"))
         return std::nullopt;
-    const auto champ = [&](int n) {
-        return static_cast<int>(std::trunc(LireNombre(ChampN(texte, QStringLiteral("|"), n))));
-    };
-    const QRect place(champ(1), champ(2), champ(3), champ(4));
+    int champs[4];
+    for (int n = 0; n < 4; ++n) {
+        const std::optional<int> champ = entierDans(
+            LireNombre(ChampN(texte, QStringLiteral("|"), n + 1)), -limiteTwips, limiteTwips);
+        if (!champ)
+            return std::nullopt;
+        champs[n] = *champ;
+    }
+    const QRect place(champs[0], champs[1], champs[2], champs[3]);
     if (!surUnEcran(enPixels(place)))
         return std::nullopt;
     return place;
@@ -147,9 +158,11 @@ void SavePosition::placer(const QRect& place) {
 }
 
 void SavePosition::appliquerEtat() {
-    const QString etat =
-        lire(QStringLiteral("PositionsTaille"), QString::number(etatFenetre(*m_fenetre)));
-    m_fenetre->setWindowState(etatQt(static_cast<int>(LireNombre(etat))));
+    const int actuel = etatFenetre(*m_fenetre);
+    const QString etat = lire(QStringLiteral("PositionsTaille"), QString::number(actuel));
+    m_fenetre->setWindowState(etatQt(entierDans(LireNombre(etat), std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max())
+                                         .value_or(actuel)));
 }
 
 QString SavePosition::lire(const QString& cle, const QString& defaut) const {

@@ -175,3 +175,10 @@ QString TexteNombreParametre(double nombre) {
     const QString texte = texteDecimal(nombre);
     return nombre < 0 ? texte : QLatin1Char(' ') + texte;
 }
+
+std::optional<int> entierDans(double nombre, int min, int max) {
+    const double entier = std::trunc(nombre);
+    if (!(entier >= min && entier <= max))
+        return std::nullopt;
+    return static_cast<int>(entier);
+}

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Text and number helpers shared by every window. Texts written by one window (sale
 // lines, list rows, button tags) are parsed by another, so their edges are exact.
 
@@ -37,6 +39,11 @@ QVariant SiSinon(const QVariant& condition, const QVariant& a, const QVariant& b
 // then a sign, digits with one "." and an exponent (E or D) are read up to the first
 // character that cannot continue the number. No number at the start gives 0.
 double LireNombre(const QString& texte);
+
+// The whole number `nombre` stands for, its decimals dropped, when it lies from `min`
+// to `max`; nothing for a number out of that range or not a number, which the caller
+// treats as a value that is absent.
+std::optional<int> entierDans(double nombre, int min, int max);
 
 // The plain number text: up to 15 significant digits, decimal comma, no grouping,
 // no trailing zeros ("12,5", "-3", "0,5").

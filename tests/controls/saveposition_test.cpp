@@ -121,7 +121,9 @@ TEST_F(SavePositionTest, HidingAndShowingAreWrittenAtTheNextPoll) {
 TEST_F(SavePositionTest, PlacementOffEveryScreenIsIgnoredAndReplaced) {
     for (const QString& stockee :
          {QStringLiteral("300000|300000|4500|3000"), QStringLiteral("-90000|1200|4500|3000"),
-          QStringLiteral("1500|1200|0|0")}) {
+          QStringLiteral("1500|1200|0|0"), QStringLiteral("1500|1200|4500|1e300"),
+          QStringLiteral("2000000000|2000000000|2000000000|2000000000"),
+          QStringLiteral("1500|-9e99|4500|3000")}) {
         ecrire("Positions", stockee);
         SavePosition* memoire = nullptr;
         auto fenetre = ouvrir(&memoire);
@@ -131,6 +133,16 @@ TEST_F(SavePositionTest, PlacementOffEveryScreenIsIgnoredAndReplaced) {
         memoire->Timer1Timer();
         EXPECT_EQ(lire("Positions"), QStringLiteral("1500|1200|4500|3000"));
     }
+}
+
+// A state beyond what a whole number holds counts as absent: the window keeps its own.
+TEST_F(SavePositionTest, StateOutOfRangeIsIgnored) {
+    ecrire("PositionsTaille", QStringLiteral("1e300"));
+    SavePosition* memoire = nullptr;
+    auto fenetre = ouvrir(&memoire);
+    EXPECT_EQ(fenetre->windowState(), Qt::WindowNoState);
+    memoire->Timer1Timer();
+    EXPECT_EQ(lire("PositionsTaille"), QStringLiteral("0"));
 }
 
 TEST_F(SavePositionTest, InitWithAnEmptyFileNameKeepsTheFile) {
