@@ -5,7 +5,7 @@
 #include "about/dossiertelechargement.h"
 #include "about/erreurstransfert.h"
 #include "about/infosprogramme.h"
-#include "about/requetemiseajour.h"
+#include "core/decodagetexte.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -213,7 +213,7 @@ void TransfertInternet::finir(int resultat) {
         else
             m_texte = QString::number(longueur);
     } else if (operation->genre == Genre::Texte)
-        m_texte = texteReponse(operation->recu);
+        m_texte = decoderTexte(operation->recu);
     m_enExecution = false;
     Q_EMIT Termine();
 }
