@@ -10,6 +10,7 @@
 #include "core/contexteapplication.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
 #include "printing/apercufacture.h"
@@ -64,7 +65,7 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
             return ecritures.erreur();
     }
     if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
-                                  total * facteurTVA, QString()))
+                                  total * tauxComptes.facteur(), QString()))
         return ecritures.erreur();
     return {};
 }

@@ -3,6 +3,7 @@
 #include "core/conversion.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "printing/surface.h"
 
 #include <QLocale>
@@ -148,14 +149,13 @@ void CompositionFacture::ecrireLigne(const LigneFacture& ligne) {
                                        QStringLiteral(" € ht"), QString());
     ecrireAuBord(horsTaxe, 153, false);
     m_dest.setX(162);
-    m_dest.ecrire(QStringLiteral("5,5%"), false);
+    m_dest.ecrire(tauxComptes.texte(), false);
     QString nombre = horsTaxe;
     nombre.replace(QLatin1Char(','), QLatin1Char('.'));
     nombre.remove(QLatin1Char(' '));
-    const QString ttc =
-        Remplacer(FormatMontant(LireNombre(nombre) * facteurTVA, QStringLiteral("€")),
-                  QStringLiteral(" €"), QString());
-    ecrireAuBord(ttc, 190, true);
+    const Montant ttc = tauxComptes.ttc(Montant::depuisEuros(LireNombre(nombre)));
+    const QString texteTtc = Remplacer(ttc.texte(), QStringLiteral(" €"), QString());
+    ecrireAuBord(texteTtc, 190, true);
     m_dest.setY(m_dest.y() + interligne);
 }
 
