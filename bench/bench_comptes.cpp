@@ -12,6 +12,7 @@
 #include "clientsgeneres.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
 
@@ -66,8 +67,8 @@ bool ecrireFactures(EcrituresBase& ecritures, QSqlDatabase& base,
         const double ttc = -26.38 - i;
         if (!ecrireTicket(ecritures, catalogue, client, rang, hasard) ||
             !ecritures.tamponnerTicket(numero, client, dateTicket(rang)) ||
-            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / facteurTVA, ttc,
-                                      lettrage))
+            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / tauxComptes.facteur(),
+                                      ttc, lettrage))
             return false;
     }
     return true;

@@ -10,11 +10,13 @@
 #include "core/contexteapplication.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
 #include "printing/apercufacture.h"
 #include "printing/compositionfacture.h"
 #include "printing/documentpdf.h"
+#include "printing/feuillea4.h"
 #include "printing/impression.h"
 #include "printing/surfaceenregistree.h"
 
@@ -64,7 +66,7 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
             return ecritures.erreur();
     }
     if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
-                                  total * facteurTVA, QString()))
+                                  total * tauxComptes.facteur(), QString()))
         return ecritures.erreur();
     return {};
 }
@@ -92,8 +94,10 @@ void composerApercu(benchmark::State& etat) {
     int pages = 0;
     for (auto _ : etat) {
         SurfaceEnregistree surface(policeCorps());
-        pages = imprimer(surface, 10000, contexte.BaseDonnees, numero, banc->client, entete);
-        benchmark::DoNotOptimize(imageFeuille(surface.feuilleCourante(), Impression::pixelsParMm));
+        pages =
+            imprimer(surface, toutesLesPages, contexte.BaseDonnees, numero, banc->client, entete)
+                .derniere;
+        benchmark::DoNotOptimize(imageFeuille(surface.feuilleCourante(), pixelsParMmApercu));
     }
     etat.counters["pages"] = pages;
     etat.SetLabel("cible < 100 ms");

@@ -3,6 +3,7 @@
 #include "accounts/facturertickets.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "ecrituresbase.h"
 #include "hasard.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The total including VAT as the lists show it and the invoicing reads it back: to the
 // cent, rounded exactly as the screens round it.
 double totalTtc(double totalHt) {
-    return Montant::depuisEuros(totalHt * facteurTVA).euros();
+    return tauxComptes.ttc(Montant::depuisEuros(totalHt)).euros();
 }
 
 QString numeroLettrage(int numero) {

@@ -47,7 +47,7 @@ void pageDeFacture(const QString& libelle, const QString& date) {
         {QStringLiteral("2"), date, texteAnnulation(libelle), QStringLiteral("00000001")}};
     donnees.nom = QStringLiteral("DUPONT");
     SurfaceEnregistree surface(policeCorps());
-    CompositionFacture(donnees, surface, EnTete()).imprimer(10000);
+    CompositionFacture(donnees, surface, EnTete()).imprimer(toutesLesPages);
 }
 
 } // namespace

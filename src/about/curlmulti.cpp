@@ -8,42 +8,72 @@
 
 namespace {
 
-void initialiserCurl() {
-    static const bool fait = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(fait);
+// Once for the program; its result is kept for every component made afterwards.
+CURLcode initialiserCurl() {
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return code;
+}
+
+QString texteMulti(const char* appel, CURLMcode code) {
+    return QStringLiteral("Transferts impossibles : %1 a échoué (%2)")
+        .arg(QLatin1String(appel), QString::fromUtf8(curl_multi_strerror(code)));
 }
 
 } // namespace
 
+template <typename T> void CurlMulti::regler(CURLMoption option, T valeur) {
+    if (!m_erreur.isEmpty())
+        return;
+    if (const CURLMcode code = curl_multi_setopt(m_multi, option, valeur); code != CURLM_OK)
+        m_erreur = texteMulti("curl_multi_setopt", code);
+}
+
 CurlMulti::CurlMulti(QObject* parent) : QObject(parent) {
-    initialiserCurl();
-    m_multi = curl_multi_init();
     m_minuterie.setSingleShot(true);
     connect(&m_minuterie, &QTimer::timeout, this, [this] { agir(CURL_SOCKET_TIMEOUT, 0); });
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlMulti::surSocket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::surMinuterie);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    if (const CURLcode code = initialiserCurl(); code != CURLE_OK) {
+        m_erreur = QStringLiteral("Transferts impossibles : curl_global_init a échoué (%1)")
+                       .arg(QString::fromUtf8(curl_easy_strerror(code)));
+        m_multi = nullptr;
+        return;
+    }
+    m_multi = curl_multi_init();
+    if (!m_multi) {
+        m_erreur = QStringLiteral("Transferts impossibles : curl_multi_init a échoué");
+        return;
+    }
+    regler(CURLMOPT_SOCKETFUNCTION, &CurlMulti::surSocket);
+    regler(CURLMOPT_SOCKETDATA, this);
+    regler(CURLMOPT_TIMERFUNCTION, &CurlMulti::surMinuterie);
+    regler(CURLMOPT_TIMERDATA, this);
 }
 
+// Removing a handle or cleaning up the multi handle at the end has no one left to tell
+// of a failure: each easy handle's own clean-up still detaches it.
 CurlMulti::~CurlMulti() {
+    if (!m_multi)
+        return;
     for (const auto& [easy, fin] : m_transferts)
-        curl_multi_remove_handle(m_multi, easy);
+        static_cast<void>(curl_multi_remove_handle(m_multi, easy));
     m_transferts.clear();
-    curl_multi_cleanup(m_multi);
+    static_cast<void>(curl_multi_cleanup(m_multi));
 }
 
-bool CurlMulti::ajouter(CURL* easy, Fin fin) {
+QString CurlMulti::ajouter(CURL* easy, Fin fin) {
+    if (!m_erreur.isEmpty())
+        return m_erreur;
     m_transferts[easy] = std::move(fin);
-    if (curl_multi_add_handle(m_multi, easy) == CURLM_OK)
-        return true;
+    const CURLMcode code = curl_multi_add_handle(m_multi, easy);
+    if (code == CURLM_OK)
+        return {};
     m_transferts.erase(easy);
-    return false;
+    return texteMulti("curl_multi_add_handle", code);
 }
 
+// A stopped transfer is cleaned up next by its owner, which detaches it in any case.
 void CurlMulti::retirer(CURL* easy) {
     if (m_transferts.erase(easy))
-        curl_multi_remove_handle(m_multi, easy);
+        static_cast<void>(curl_multi_remove_handle(m_multi, easy));
 }
 
 int CurlMulti::surSocket(CURL*, curl_socket_t socket, int quoi, void* moi, void*) {
@@ -99,8 +129,25 @@ void CurlMulti::oublier(curl_socket_t socket) {
 
 void CurlMulti::agir(curl_socket_t socket, int evenements) {
     int enCours = 0;
-    curl_multi_socket_action(m_multi, socket, evenements, &enCours);
+    const CURLMcode code = curl_multi_socket_action(m_multi, socket, evenements, &enCours);
+    if (code != CURLM_OK) {
+        echouer(texteMulti("curl_multi_socket_action", code));
+        return;
+    }
     terminer();
+}
+
+// Every transfer under way ends with the multi handle's failure.
+void CurlMulti::echouer(const QString& panne) {
+    std::map<CURL*, Fin> transferts = std::move(m_transferts);
+    m_transferts.clear();
+    const QPointer<CurlMulti> vivant(this);
+    for (auto& [easy, fin] : transferts) {
+        if (!vivant)
+            return;
+        static_cast<void>(curl_multi_remove_handle(m_multi, easy));
+        fin(CURLE_OK, panne);
+    }
 }
 
 // The ends are gathered first: a transfer's end may start the next one, or destroy
@@ -120,7 +167,8 @@ void CurlMulti::terminer() {
             continue;
         const Fin fin = std::move(trouve->second);
         m_transferts.erase(trouve);
-        curl_multi_remove_handle(m_multi, easy);
-        fin(code);
+        const CURLMcode retrait = curl_multi_remove_handle(m_multi, easy);
+        fin(code,
+            retrait == CURLM_OK ? QString() : texteMulti("curl_multi_remove_handle", retrait));
     }
 }

@@ -12,18 +12,22 @@ class QSocketNotifier;
 
 // libcurl's multi interface driven by the event loop of the thread that owns it: one
 // socket notifier per direction libcurl waits on, one timer for its time-outs. Nothing
-// waits: the end of a transfer is reported through the function given with it.
+// waits: the end of a transfer is reported through the function given with it. A failure
+// of libcurl's own set-up, or of the multi handle while it drives transfers, is kept as a
+// French text naming the call that failed.
 class CurlMulti : public QObject {
     Q_OBJECT
 
 public:
-    using Fin = std::function<void(CURLcode)>;
+    // The transfer's result, and when the multi handle itself failed, why (else empty).
+    using Fin = std::function<void(CURLcode code, const QString& panne)>;
 
     explicit CurlMulti(QObject* parent = nullptr);
     ~CurlMulti() override;
 
-    // Starts `easy`; `fin` is called once it ended, after it left the multi handle.
-    bool ajouter(CURL* easy, Fin fin);
+    // Starts `easy`; `fin` is called once it ended, after it left the multi handle. Empty
+    // when started, else why it could not be.
+    QString ajouter(CURL* easy, Fin fin);
     // Stops `easy` without calling its end.
     void retirer(CURL* easy);
 
@@ -40,7 +44,10 @@ private:
     void oublier(curl_socket_t socket);
     void agir(curl_socket_t socket, int evenements);
     void terminer();
+    void echouer(const QString& panne);
+    template <typename T> void regler(CURLMoption option, T valeur);
 
+    QString m_erreur; // of the set-up: no transfer can start
     CURLM* m_multi;
     QTimer m_minuterie;
     std::map<curl_socket_t, Veilleurs> m_sockets;

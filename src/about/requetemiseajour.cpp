@@ -1,6 +1,5 @@
 #include "about/requetemiseajour.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
 QString urlMiseAJour(const QString& base, const QString& nomProgramme,
@@ -36,13 +35,4 @@ QString prochaineLigne(QString& reponse) {
 QString marqueEtat() {
     const QString marque(1, QChar(caractereMarque));
     return QStringList(5, marque).join(QLatin1Char(' '));
-}
-
-QString texteReponse(const QByteArray& octets) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texte = utf8(octets);
-    if (!utf8.hasError())
-        return texte;
-    QStringDecoder windows("windows-1252");
-    return windows.isValid() ? windows(octets) : QString::fromLatin1(octets);
 }

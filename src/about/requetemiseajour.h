@@ -31,6 +31,3 @@ QString prochaineLigne(QString& reponse);
 // No font has a glyph for it, so it shows as the font's missing-character mark.
 QString marqueEtat();
 inline constexpr char16_t caractereMarque = 0x0081;
-
-// An answer's bytes as text: UTF-8 when they are, else the 8-bit Windows code page.
-QString texteReponse(const QByteArray& octets);

@@ -5,7 +5,8 @@
 #include "about/dossiertelechargement.h"
 #include "about/erreurstransfert.h"
 #include "about/infosprogramme.h"
-#include "about/requetemiseajour.h"
+#include "about/reglagescurl.h"
+#include "core/decodagetexte.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -52,26 +53,26 @@ const QByteArray& agentUtilisateur() {
     return agent;
 }
 
-void reglerCommun(CURL* easy, const QByteArray& url, const DelaisTransfert& delais,
+void reglerCommun(ReglagesCurl& reglages, const QByteArray& url, const DelaisTransfert& delais,
                   const QString& autorites) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    reglages.regler(CURLOPT_URL, url.constData());
+    reglages.regler(CURLOPT_NOSIGNAL, 1L);
+    reglages.regler(CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
     // A redirection never leaves an encrypted connection for a plain one.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                     url.toLower().startsWith("https:") ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    reglages.regler(CURLOPT_REDIR_PROTOCOLS_STR,
+                    url.toLower().startsWith("https:") ? "https" : "http,https");
+    reglages.regler(CURLOPT_FOLLOWLOCATION, 1L);
+    reglages.regler(CURLOPT_MAXREDIRS, 5L);
+    reglages.regler(CURLOPT_FAILONERROR, 1L);
+    reglages.regler(CURLOPT_SSL_VERIFYPEER, 1L);
+    reglages.regler(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!autorites.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, QFile::encodeName(autorites).constData());
+        reglages.regler(CURLOPT_CAINFO, QFile::encodeName(autorites).constData());
     // Each operation has a connection of its own: an FTP connection kept from one
     // transfer to the next stalls at the next data connection with this libcurl.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, millisecondes(delais.connexion));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, agentUtilisateur().constData());
+    reglages.regler(CURLOPT_FORBID_REUSE, 1L);
+    reglages.regler(CURLOPT_CONNECTTIMEOUT_MS, millisecondes(delais.connexion));
+    reglages.regler(CURLOPT_USERAGENT, agentUtilisateur().constData());
 }
 
 } // namespace
@@ -160,6 +161,11 @@ void TransfertInternet::get(const QStringList& parametres) {
 void TransfertInternet::demarrer(const QString& url, Genre genre, const QString& fichier,
                                  bool nomsSeulement) {
     auto operation = std::make_unique<Operation>();
+    if (!operation->easy) {
+        m_erreur = QStringLiteral("Transfert impossible à préparer : curl_easy_init a échoué");
+        finirPlusTard();
+        return;
+    }
     operation->genre = genre;
     operation->limite = m_tailleMaximale;
     if (genre == Genre::Fichier) {
@@ -170,34 +176,51 @@ void TransfertInternet::demarrer(const QString& url, Genre genre, const QString&
             return;
         }
     }
-    CURL* easy = operation->easy;
-    reglerCommun(easy, url.toUtf8(), m_delais, m_autorites);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Operation::recevoir);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, operation.get());
-    if (genre == Genre::Fichier) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millisecondes(m_delais.telechargement));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_delais.lenteur.count()));
-    } else {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, millisecondes(m_delais.reponse));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_tailleMaximale));
+    ReglagesCurl reglages(operation->easy);
+    reglerCommun(reglages, url.toUtf8(), m_delais, m_autorites);
+    reglerOperation(reglages, *operation, nomsSeulement);
+    if (!reglages.reussis()) {
+        m_erreur = reglages.erreur();
+        finirPlusTard();
+        return;
     }
-    curl_easy_setopt(easy, CURLOPT_NOBODY, genre == Genre::Taille ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, nomsSeulement ? 1L : 0L);
+    CURL* easy = operation->easy;
     m_operation = std::move(operation);
-    if (!m_multi->ajouter(easy, [this](CURLcode code) { finir(code); })) {
+    const QString refus =
+        m_multi->ajouter(easy, [this](CURLcode code, const QString& panne) { finir(code, panne); });
+    if (!refus.isEmpty()) {
         m_operation.reset();
-        m_erreur = QStringLiteral("Transfert impossible à lancer");
+        m_erreur = refus;
         finirPlusTard();
     }
 }
 
-void TransfertInternet::finir(int resultat) {
+void TransfertInternet::reglerOperation(ReglagesCurl& reglages, Operation& operation,
+                                        bool nomsSeulement) const {
+    reglages.regler(CURLOPT_WRITEFUNCTION, &Operation::recevoir);
+    reglages.regler(CURLOPT_WRITEDATA, &operation);
+    if (operation.genre == Genre::Fichier) {
+        reglages.regler(CURLOPT_TIMEOUT_MS, millisecondes(m_delais.telechargement));
+        reglages.regler(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        reglages.regler(CURLOPT_LOW_SPEED_TIME, static_cast<long>(m_delais.lenteur.count()));
+    } else {
+        reglages.regler(CURLOPT_TIMEOUT_MS, millisecondes(m_delais.reponse));
+        reglages.regler(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_tailleMaximale));
+    }
+    reglages.regler(CURLOPT_NOBODY, operation.genre == Genre::Taille ? 1L : 0L);
+    reglages.regler(CURLOPT_DIRLISTONLY, nomsSeulement ? 1L : 0L);
+}
+
+// A response code or length libcurl cannot give stays unknown (0, -1).
+void TransfertInternet::finir(int resultat, const QString& panne) {
     const auto code = static_cast<CURLcode>(resultat);
     const std::unique_ptr<Operation> operation = std::move(m_operation);
     long reponse = 0;
-    curl_easy_getinfo(operation->easy, CURLINFO_RESPONSE_CODE, &reponse);
-    if (operation->tropLong)
+    if (curl_easy_getinfo(operation->easy, CURLINFO_RESPONSE_CODE, &reponse) != CURLE_OK)
+        reponse = 0;
+    if (!panne.isEmpty())
+        m_erreur = panne;
+    else if (operation->tropLong)
         m_erreur = QStringLiteral("Réponse trop longue (plus de %1 octets)").arg(operation->limite);
     else if (!operation->erreurEcriture.isEmpty())
         m_erreur = QStringLiteral("Écriture impossible : ") + operation->erreurEcriture;
@@ -207,13 +230,14 @@ void TransfertInternet::finir(int resultat) {
         m_erreur = QStringLiteral("Écriture impossible : ") + operation->fichier->errorString();
     else if (operation->genre == Genre::Taille) {
         curl_off_t longueur = -1;
-        curl_easy_getinfo(operation->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longueur);
-        if (longueur < 0)
+        if (curl_easy_getinfo(operation->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longueur) !=
+                CURLE_OK ||
+            longueur < 0)
             m_erreur = QStringLiteral("Taille inconnue");
         else
             m_texte = QString::number(longueur);
     } else if (operation->genre == Genre::Texte)
-        m_texte = texteReponse(operation->recu);
+        m_texte = decoderTexte(operation->recu);
     m_enExecution = false;
     Q_EMIT Termine();
 }

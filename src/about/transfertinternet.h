@@ -9,6 +9,7 @@
 #include <memory>
 
 class CurlMulti;
+class ReglagesCurl;
 
 // How long a transfer may take before it is given up.
 struct DelaisTransfert {
@@ -63,7 +64,8 @@ private:
 
     void demarrer(const QString& url, Genre genre, const QString& fichier = QString(),
                   bool nomsSeulement = false);
-    void finir(int code);
+    void reglerOperation(ReglagesCurl& reglages, Operation& operation, bool nomsSeulement) const;
+    void finir(int code, const QString& panne);
     void finirPlusTard();
     void lcd(const QString& dossier);
     void get(const QStringList& parametres);

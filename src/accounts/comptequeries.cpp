@@ -1,8 +1,10 @@
 #include "accounts/comptequeries.h"
 
 #include "core/conversion.h"
+#include "core/montant.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 
 #include <QSqlQuery>
 
@@ -152,9 +154,10 @@ QString texteTotalTtc(Montant total) {
     return total.texte() + QStringLiteral(" ttc");
 }
 
-// The lines' stored prices are unrounded and so is their sum; each total is rounded only
-// as it is written. The tax is at the flat 5.5 %, whatever the products' own rates: the
-// view shows the ticket as the invoice will bill it.
+// The lines' stored prices are unrounded and so is their sum, rounded to the cent once;
+// the tax is that of the rounded sum, and the amount due their sum. The tax is at the
+// flat 5.5 %, whatever the products' own rates: the view shows the ticket as the invoice
+// will bill it.
 QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
     QStringList textes;
     double total = 0;
@@ -163,8 +166,9 @@ QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
         total += ligne.prix;
     }
     textes.append(QString(18, QLatin1Char('-')));
+    const Montant totalHt = Montant::depuisEuros(total);
     textes.append(QStringLiteral("Total HT : ") + TexteEuro(total));
-    textes.append(QStringLiteral("Total TVA : ") + TexteEuro(total * facteurTVA - total));
-    textes.append(QStringLiteral("TOTAL DÛ : ") + TexteEuro(total * facteurTVA));
+    textes.append(QStringLiteral("Total TVA : ") + tauxComptes.tva(totalHt).texte());
+    textes.append(QStringLiteral("TOTAL DÛ : ") + tauxComptes.ttc(totalHt).texte());
     return textes;
 }

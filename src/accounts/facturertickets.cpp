@@ -4,6 +4,7 @@
 #include "accounts/transactionecriture.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -144,7 +145,7 @@ Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client, const QS
     const std::optional<Montant> totalHt = sommeDesTickets(base, client, dates, erreur);
     if (!totalHt)
         return R::echec(echecFacture(erreur));
-    FactureEcrite facture{QString(), *totalHt, montantTTC(*totalHt)};
+    FactureEcrite facture{QString(), *totalHt, tauxComptes.ttc(*totalHt)};
     const std::optional<QString> numero = inscrireFacture(base, client, moment, facture, erreur);
     if (!numero)
         return R::echec(echecFacture(erreur));

@@ -121,10 +121,6 @@ Montant Montant::depuisEuros(double euros) {
     return Montant(static_cast<qint64>(centimes));
 }
 
-Montant montantTTC(Montant ht) {
-    return Montant::depuisEuros(ht.euros() * facteurTVA);
-}
-
 QString Montant::texte() const {
     const auto grandeur = static_cast<long double>(m_centimes);
     return texteCentimes(m_centimes < 0 ? -grandeur : grandeur, m_centimes < 0,

@@ -3,10 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// The VAT factor of the account screens, of invoices and of a ticket reloaded on the till:
-// 5.5 % whatever the products' own rates.
-inline constexpr double facteurTVA = 1.055;
-
 // An amount of money in whole cents, as the screens show it. Sums of shown amounts (list
 // totals, ticked sums, invoice totals read back from list rows) add Montants, so a total
 // always equals the sum of the figures the user sees. Unrounded amounts (a sale line's
@@ -51,10 +47,6 @@ private:
 
     qint64 m_centimes = 0;
 };
-
-// The total including tax of a total excluding tax, at the factor facteurTVA, rounded to
-// the cent as the invoice shows it: -200,00 gives -211,00 and -10,00 gives -10,55.
-Montant montantTTC(Montant ht);
 
 // The two halves of every amount text, shared with FormatMontant, which also writes
 // amounts beyond a Montant's range and the sign of a negative amount that rounds to zero

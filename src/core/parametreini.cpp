@@ -1,5 +1,6 @@
 #include "core/parametreini.h"
 
+#include "core/decodagetexte.h"
 #include "core/fichiersdurables.h"
 
 #define SI_NO_CONVERSION
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <optional>
 #include <string>
@@ -22,9 +22,7 @@ constexpr qsizetype longueurMaximale = 589;
 // Files are written in UTF-8; a file written by an older tool in an 8-bit code page
 // still reads back instead of turning accents into replacement marks.
 QString decoder(const char* octets) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texte = utf8(QByteArrayView(octets));
-    return utf8.hasError() ? QString::fromLatin1(octets) : texte;
+    return decoderTexte(QByteArrayView(octets));
 }
 
 enum class Lecture { Faite, Absent, Impossible };

@@ -3,6 +3,7 @@
 #include "core/conversion.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "printing/surface.h"
 
 #include <QLocale>
@@ -49,7 +50,7 @@ QString texteRappel(const DonneesFacture& donnees) {
 CompositionFacture::CompositionFacture(const DonneesFacture& donnees, Surface& dest, EnTete entete)
     : m_donnees(donnees), m_dest(dest), m_entete(std::move(entete)) {}
 
-int CompositionFacture::imprimer(int pageaimprimer) {
+PagesComposees CompositionFacture::imprimer(int pageaimprimer) {
     preparer();
     dessinerEnTete();
     // A page continued from the one before takes its first line without the test, so a
@@ -59,7 +60,7 @@ int CompositionFacture::imprimer(int pageaimprimer) {
     for (qsizetype i = 0; i < lignes.size();) {
         if (!suite && m_dest.y() > limite()) {
             if (!sautDePage(pageaimprimer))
-                return m_page + 1;
+                return {m_page, true, true, QString()};
             suite = true;
             continue;
         }
@@ -68,10 +69,10 @@ int CompositionFacture::imprimer(int pageaimprimer) {
     }
     // Lines that end too low leave the totals to a page of their own.
     if (m_dest.y() > limite() && !sautDePage(pageaimprimer))
-        return m_page + 1;
+        return {m_page, true, true, QString()};
     ecrireTotaux();
     ecrireRappel();
-    return m_page;
+    return {m_page, false, true, QString()};
 }
 
 void CompositionFacture::preparer() {
@@ -83,8 +84,7 @@ void CompositionFacture::preparer() {
                 m_dest.hauteurTexte(QStringLiteral("A"));
     const auto& totaux = m_donnees.totaux;
     if (totaux && !m_donnees.lignes.isEmpty())
-        m_titre = (totaux->totalTtc.value_or(0) > 0 ? QStringLiteral("AVOIR ")
-                                                    : QStringLiteral("FACTURE ")) +
+        m_titre = (m_donnees.estAvoir() ? QStringLiteral("AVOIR ") : QStringLiteral("FACTURE ")) +
                   m_donnees.lignes.first().facture;
     if (totaux && totaux->date)
         m_dateFacture = QLocale(QLocale::French, QLocale::France)
@@ -148,14 +148,13 @@ void CompositionFacture::ecrireLigne(const LigneFacture& ligne) {
                                        QStringLiteral(" € ht"), QString());
     ecrireAuBord(horsTaxe, 153, false);
     m_dest.setX(162);
-    m_dest.ecrire(QStringLiteral("5,5%"), false);
+    m_dest.ecrire(tauxComptes.texte(), false);
     QString nombre = horsTaxe;
     nombre.replace(QLatin1Char(','), QLatin1Char('.'));
     nombre.remove(QLatin1Char(' '));
-    const QString ttc =
-        Remplacer(FormatMontant(LireNombre(nombre) * facteurTVA, QStringLiteral("€")),
-                  QStringLiteral(" €"), QString());
-    ecrireAuBord(ttc, 190, true);
+    const Montant ttc = tauxComptes.ttc(Montant::depuisEuros(LireNombre(nombre)));
+    const QString texteTtc = Remplacer(ttc.texte(), QStringLiteral(" €"), QString());
+    ecrireAuBord(texteTtc, 190, true);
     m_dest.setY(m_dest.y() + interligne);
 }
 
@@ -217,10 +216,12 @@ QFont policeCorps() {
     return police;
 }
 
-int imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base, const QString& numero,
-             qint64 clientCourant, const EnTete& entete) {
-    const std::optional<DonneesFacture> donnees = lireDonneesFacture(base, numero, clientCourant);
+PagesComposees imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base,
+                        const QString& numero, qint64 clientCourant, const EnTete& entete) {
+    QString erreur;
+    const std::optional<DonneesFacture> donnees =
+        lireDonneesFacture(base, numero, clientCourant, &erreur);
     if (!donnees)
-        return 0;
+        return {0, false, false, erreur};
     return CompositionFacture(*donnees, dest, entete).imprimer(pageaimprimer);
 }

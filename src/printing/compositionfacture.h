@@ -4,8 +4,22 @@
 #include "printing/entete.h"
 
 #include <QFont>
+#include <limits>
 
 class Surface;
+
+// The page asked for when the whole document is wanted: composition never stops before it.
+inline constexpr int toutesLesPages = std::numeric_limits<int>::max();
+
+// What a composition gave: the last page composed and whether more pages follow it; for
+// an invoice read from the database, whether it could be read and, if not, the message
+// the user is shown (nothing is composed then).
+struct PagesComposees {
+    int derniere = 0;
+    bool suite = false;
+    bool lue = true;
+    QString erreur;
+};
 
 // The invoice or credit note laid out page by page on an A4 sheet with the letterhead:
 // the header on every page, the ticket lines under their date headings, the totals box
@@ -16,11 +30,8 @@ public:
 
     // Composes from page 1 and stops at page `pageaimprimer`. On a printer each page is a
     // sheet; elsewhere the surface is cleared between pages and ends showing the page it
-    // stopped at. Returns the page count when the document was composed to its end, or
-    // the requested page plus 1 when more pages follow it.
-    int imprimer(int pageaimprimer);
-
-    // The VAT factor of every line, and its printed rate.
+    // stopped at.
+    PagesComposees imprimer(int pageaimprimer);
 
 private:
     void preparer();
@@ -47,6 +58,7 @@ private:
 QFont policeCorps();
 
 // The whole document of invoice `numero` for the current client, read from `base`, on
-// `dest`: the result of `CompositionFacture::imprimer`, or 0 when the invoice cannot be read.
-int imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base, const QString& numero,
-             qint64 clientCourant, const EnTete& entete);
+// `dest`: the result of `CompositionFacture::imprimer`, or, when the invoice cannot be
+// read, nothing drawn and the reason.
+PagesComposees imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base,
+                        const QString& numero, qint64 clientCourant, const EnTete& entete);

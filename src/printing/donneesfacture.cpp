@@ -79,17 +79,22 @@ void lireClient(const QSqlDatabase& base, const QString& numero, DonneesFacture&
 } // namespace
 
 std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
-                                                 qint64 clientCourant) {
+                                                 qint64 clientCourant, QString* erreur) {
     DonneesFacture donnees;
+    QString raison;
     donnees.facturesDues = facturesDues(base, clientCourant);
     donnees.paiementsLibres = paiementsLibres(base, clientCourant);
     auto facture =
         executerRequete(base,
                         QStringLiteral("SELECT date, TotalHT, tva, TotalTTC FROM FACTURES "
                                        "WHERE FACTURE = ?"),
-                        {numero});
-    if (!facture)
+                        {numero}, &raison);
+    if (!facture) {
+        if (erreur)
+            *erreur =
+                QStringLiteral("La facture n° %1 n'a pas pu être lue : %2").arg(numero, raison);
         return std::nullopt;
+    }
     donnees.totaux = totaux(*facture);
     donnees.lignes = lignes(base, numero);
     if (!donnees.lignes.isEmpty())

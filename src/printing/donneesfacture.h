@@ -43,10 +43,14 @@ struct DonneesFacture {
     QString adresse;
     QList<FactureDue> facturesDues;       // in number order
     QList<PaiementLibre> paiementsLibres; // in the database's order
+
+    // A credit note: its row's total including tax is positive.
+    bool estAvoir() const { return totaux && totaux->totalTtc.value_or(0) > 0; }
 };
 
 // Reads invoice `numero` and the reminder of client `clientCourant`, with bound values.
-// Nothing when the invoice's row cannot be queried (a closed or broken database); a
-// failing reminder query leaves its part of the reminder empty.
+// Nothing when the invoice's row cannot be queried (a closed or broken database), and
+// `erreur` (when given) then holds the message the user is shown; a failing reminder query
+// leaves its part of the reminder empty.
 std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
-                                                 qint64 clientCourant);
+                                                 qint64 clientCourant, QString* erreur = nullptr);

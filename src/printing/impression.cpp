@@ -7,8 +7,8 @@
 #include "core/conversion.h"
 #include "core/parametreini.h"
 #include "core/twips.h"
-#include "printing/compositionfacture.h"
 #include "printing/documentpdf.h"
+#include "printing/feuillea4.h"
 #include "printing/surfacepeintre.h"
 
 #include <QComboBox>
@@ -46,7 +46,7 @@ std::unique_ptr<QPrinter> imprimanteParDefaut() {
 }
 
 int millimetresEnPixels(double millimetres) {
-    return qRound(millimetres * Impression::pixelsParMm);
+    return qRound(millimetres * pixelsParMmApercu);
 }
 
 } // namespace
@@ -121,8 +121,8 @@ void Impression::ouvrirFacture(const QString& numero, int clientCourant) {
     m_controles.clef->setText(numero);
     m_clientCourant = clientCourant;
     m_entete = EnTete::charger(m_contexte.programme().folder);
-    afficherPage(10000);
-    const int nombre = m_derniereComposition;
+    afficherPage(toutesLesPages);
+    const int nombre = m_pagesComposees;
     pages->addItem(QStringLiteral("Tout"));
     for (int page = 1; page <= nombre; ++page)
         pages->addItem(QString::number(page));
@@ -131,17 +131,20 @@ void Impression::ouvrirFacture(const QString& numero, int clientCourant) {
     raise();
 }
 
-int Impression::imprimer(Surface& dest, int pageaimprimer) {
+PagesComposees Impression::imprimer(Surface& dest, int pageaimprimer) {
     return ::imprimer(dest, pageaimprimer, m_contexte.BaseDonnees, m_controles.clef->text(),
                       m_clientCourant, m_entete);
 }
 
 // The page is composed on a recording surface, which measures as the painter does, and
-// only the page it ends on is painted.
+// only the page it ends on is painted. An invoice that cannot be read leaves a blank page.
 void Impression::afficherPage(int page) {
     SurfaceEnregistree enregistrement(policeCorps());
-    m_derniereComposition = imprimer(enregistrement, page);
-    m_controles.fond->setPicture(imageFeuille(enregistrement.feuilleCourante(), pixelsParMm));
+    const PagesComposees pages = imprimer(enregistrement, page);
+    m_pagesComposees = pages.derniere;
+    m_controles.fond->setPicture(imageFeuille(enregistrement.feuilleCourante(), pixelsParMmApercu));
+    if (!pages.lue)
+        signaler(pages.erreur);
 }
 
 void Impression::numeropageClick(const QString& entree) {
@@ -162,6 +165,17 @@ int Impression::pageAImprimer() const {
                               : 0;
 }
 
+// The invoice of `clef` for the current client; when it cannot be read, the user is told
+// why, before any sheet or file is begun.
+std::optional<DonneesFacture> Impression::lireFacture() {
+    QString erreur;
+    auto donnees = lireDonneesFacture(m_contexte.BaseDonnees, m_controles.clef->text(),
+                                      m_clientCourant, &erreur);
+    if (!donnees)
+        signaler(erreur);
+    return donnees;
+}
+
 void Impression::imprimClick() {
     const std::unique_ptr<QPrinter> imprimante = m_fabrique ? m_fabrique() : nullptr;
     if (!imprimante) {
@@ -178,6 +192,9 @@ void Impression::imprimClick() {
                      .arg(imprimante->printerName()));
         return;
     }
+    const std::optional<DonneesFacture> donnees = lireFacture();
+    if (!donnees)
+        return;
     imprimante->setFullPage(true);
     imprimante->setDocName(nomPdf());
     QPainter peintre;
@@ -187,7 +204,7 @@ void Impression::imprimClick() {
         return;
     }
     SurfacePeintre feuilles(peintre, *imprimante, policeCorps());
-    imprimer(feuilles, pageAImprimer());
+    CompositionFacture(*donnees, feuilles, m_entete).imprimer(pageAImprimer());
     peintre.end();
 }
 
@@ -195,7 +212,7 @@ void Impression::imprimClick() {
 QString Impression::nomPdf() const {
     const QString numero = m_controles.clef->text();
     const auto donnees = lireDonneesFacture(m_contexte.BaseDonnees, numero, m_clientCourant);
-    const bool avoir = donnees && donnees->totaux && donnees->totaux->totalTtc.value_or(0) > 0;
+    const bool avoir = donnees && donnees->estAvoir();
     return (avoir ? QStringLiteral("AVOIR_") : QStringLiteral("FACTURE_")) + numero +
            QStringLiteral(".pdf");
 }
@@ -211,12 +228,18 @@ void Impression::pdfClick() {
         return;
     ParametreINI(sectionPdf, clefDossierPdf, QFileInfo(chemin).absolutePath(), fichierPlacement,
                  Ecrire, m_contexte.programme());
-    if (!ecrirePdf(chemin))
-        signaler(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin));
+    ecrirePdf(chemin);
 }
 
-bool Impression::ecrirePdf(const QString& chemin) {
-    return ecrireDocumentPdf(chemin, [this](Surface& feuilles) { imprimer(feuilles, 10000); });
+void Impression::ecrirePdf(const QString& chemin) {
+    const std::optional<DonneesFacture> donnees = lireFacture();
+    if (!donnees)
+        return;
+    const auto composer = [&](Surface& feuilles) {
+        CompositionFacture(*donnees, feuilles, m_entete).imprimer(toutesLesPages);
+    };
+    if (!ecrireDocumentPdf(chemin, composer))
+        signaler(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin));
 }
 
 void Impression::signaler(const QString& texte) {
@@ -255,7 +278,7 @@ bool Impression::eventFilter(QObject* objet, QEvent* evenement) {
         if (m_glisse) {
             const int deplacement = souris->globalPosition().toPoint().y() - m_depart.y();
             m_controles.scrollverticale->setValue(m_valeurDepart -
-                                                  qRound(deplacement / pixelsParMm));
+                                                  qRound(deplacement / pixelsParMmApercu));
         }
         return false;
     case QEvent::MouseButtonRelease:
@@ -267,19 +290,4 @@ bool Impression::eventFilter(QObject* objet, QEvent* evenement) {
     default:
         return false;
     }
-}
-
-QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm) {
-    QImage image(qRound(Impression::largeurPage * pixelsParMm),
-                 qRound(Impression::hauteurPage * pixelsParMm), QImage::Format_RGB32);
-    const int pointsParMetre = qRound(pixelsParMm * 1000);
-    image.setDotsPerMeterX(pointsParMetre);
-    image.setDotsPerMeterY(pointsParMetre);
-    image.fill(Qt::white);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setRenderHint(QPainter::TextAntialiasing);
-    SurfacePeintre page(peintre, policeCorps());
-    rejouer(feuille, page);
-    return image;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "printing/compositionfacture.h"
 #include "printing/entete.h"
-#include "printing/surfaceenregistree.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -34,8 +33,8 @@ public:
     void ouvrirFacture(const QString& numero, int clientCourant);
 
     // Composes the invoice of `clef` for the current client on `dest` up to page
-    // `pageaimprimer`: the page count, the page plus 1 when more follow, 0 on failure.
-    int imprimer(Surface& dest, int pageaimprimer);
+    // `pageaimprimer`.
+    PagesComposees imprimer(Surface& dest, int pageaimprimer);
 
     // Where printing goes; by default the default printer (none when no printer exists).
     using FabriqueImprimante = std::function<std::unique_ptr<QPrinter>()>;
@@ -59,11 +58,6 @@ public:
     // Shows the page an entry of the page list names ("Tout" shows the last page).
     void numeropageClick(const QString& entree);
 
-    // The page composed on `fond`, in millimetres, and how many pixels a millimetre has.
-    static constexpr double pixelsParMm = 1440 / 25.4 / 15;
-    static constexpr double largeurPage = 210;
-    static constexpr double hauteurPage = 297;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -74,7 +68,8 @@ private:
     void afficherPage(int page);
     void scrollverticaleChange(int valeur);
     int pageAImprimer() const;
-    bool ecrirePdf(const QString& chemin);
+    std::optional<DonneesFacture> lireFacture();
+    void ecrirePdf(const QString& chemin);
     QString nomPdf() const;
     void signaler(const QString& texte);
 
@@ -83,11 +78,8 @@ private:
     FabriqueImprimante m_fabrique;
     EnTete m_entete;
     int m_clientCourant = 0;
-    int m_derniereComposition = 0; // the result of the last composition shown
+    int m_pagesComposees = 0; // the last page of the last composition shown
     QPoint m_depart;
     int m_valeurDepart = 0;
     bool m_glisse = false;
 };
-
-// A recorded sheet painted on a white A4 picture of `pixelsParMm` pixels a millimetre.
-QImage imageFeuille(const QList<Trace>& feuille, double pixelsParMm);

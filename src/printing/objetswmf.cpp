@@ -1,5 +1,6 @@
 #include "printing/objetswmf.h"
 
+#include "core/decodagetexte.h"
 #include "printing/lecteurle.h"
 
 #include <array>
@@ -45,12 +46,6 @@ Qt::BrushStyle hachure(quint16 hachure) {
                                        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return hachure < styles.size() ? styles[hachure] : Qt::SolidPattern;
 }
-
-// Windows-1252 differs from Latin-1 only between 0x80 and 0x9F.
-constexpr std::array<char16_t, 32> windows1252{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 } // namespace
 
@@ -124,15 +119,7 @@ PoliceWmf police(QByteArrayView parametres) {
     return police;
 }
 
+// A symbol font's glyphs are named by their byte codes as they are.
 QString texteWmf(QByteArrayView octets, int jeuCaracteres) {
-    QString texte;
-    texte.reserve(octets.size());
-    for (const char octet : octets) {
-        const auto code = static_cast<quint8>(octet);
-        if (jeuCaracteres != SYMBOL_CHARSET && code >= 0x80 && code < 0xA0)
-            texte.append(QChar(windows1252[code - 0x80]));
-        else
-            texte.append(QChar(static_cast<char16_t>(code)));
-    }
-    return texte;
+    return jeuCaracteres == SYMBOL_CHARSET ? QString::fromLatin1(octets) : decoderTexte(octets);
 }

@@ -8,6 +8,7 @@
 #include "core/montant.h"
 #include "core/operations.h"
 #include "core/parametreini.h"
+#include "core/tva.h"
 #include "till/catalogueproduits.h"
 #include "till/changerconsommations.h"
 #include "till/ticket.h"
@@ -128,7 +129,7 @@ void BAR::rafraichir_ticket() {
     m_ticket->init();
     for (const LigneTicket& ligne : lignes.value_or(QList<LigneTicket>())) {
         m_ticket->AjoutTexte(ligne.libelle);
-        m_totaldu += -ligne.prix * facteurTVA;
+        m_totaldu += -ligne.prix * tauxComptes.facteur();
         m_contexte.LignesAjoutees.prepend(ligne.id);
     }
     afficherTotal();

@@ -63,11 +63,6 @@ TEST(MarqueEtat, FiveCharactersOfCode129BetweenBlanks) {
         EXPECT_EQ(marque.at(i).unicode(), i % 2 ? u' ' : 0x81) << i;
 }
 
-TEST(TexteReponse, Utf8OrTheWindowsCodePage) {
-    EXPECT_EQ(texteReponse(QByteArray("GET \xc3\xa9t\xc3\xa9.txt")), QStringLiteral("GET été.txt"));
-    EXPECT_EQ(texteReponse(QByteArray("GET \xe9t\xe9.txt")), QStringLiteral("GET été.txt"));
-}
-
 TEST(TexteErreurTransfert, ReasonsInFrench) {
     EXPECT_EQ(texteErreurTransfert(CURLE_OK, 0), QString());
     EXPECT_EQ(texteErreurTransfert(CURLE_COULDNT_CONNECT, 0),

@@ -1,5 +1,6 @@
 #include "core/conversion.h"
 #include "core/montant.h"
+#include "core/tva.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(Montant, RoundsAsTheFifteenDigitTextOnManyAmounts) {
     for (int i = 0; i < 200000; ++i) {
         const double vente = prix(hasard) / 100.0 * (poids(hasard) * 5 / 1000.0);
         const double bord = centimes(hasard) / 100.0 + ecarts[i % std::size(ecarts)];
-        for (const double euros : {vente, -vente, vente * facteurTVA, bord, -bord})
+        for (const double euros : {vente, -vente, vente * tauxComptes.facteur(), bord, -bord})
             ASSERT_EQ(Montant::depuisEuros(euros).centimes(), centimesDuTexte(euros)) << euros;
     }
 }
@@ -118,18 +119,4 @@ TEST(Montant, SumsOfShownAmounts) {
     EXPECT_LT(-total, Montant());
     EXPECT_DOUBLE_EQ(total.euros(), 20);
     EXPECT_DOUBLE_EQ(Montant::depuisCentimes(-1055).euros(), -10.55);
-}
-
-TEST(Montant, TheVatFactor) {
-    EXPECT_EQ(Montant::depuisEuros(200 * facteurTVA).texte(), QStringLiteral("211,00 €"));
-}
-
-// An invoice's total including tax, rounded to the cent as the invoice shows it.
-TEST(Montant, TotalIncludingTax) {
-    const struct {
-        qint64 ht;
-        qint64 ttc;
-    } cas[] = {{-20000, -21100}, {-1000, -1055}, {-100, -106}, {100, 106}, {0, 0}, {-10, -11}};
-    for (const auto& c : cas)
-        EXPECT_EQ(montantTTC(Montant::depuisCentimes(c.ht)).centimes(), c.ttc) << c.ht;
 }

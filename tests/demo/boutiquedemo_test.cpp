@@ -4,6 +4,7 @@
 #include "core/montant.h"
 #include "core/parametreini.h"
 #include "core/shopdatabase.h"
+#include "core/tva.h"
 #include "testfolders.h"
 
 #include <QCryptographicHash>
@@ -157,7 +158,7 @@ TEST_F(BoutiqueDemo, EveryInvoiceTotalEqualsItsStampedLines) {
         const Montant ht = Montant::depuisEuros(facture[1].toDouble());
         const Montant ttc = Montant::depuisEuros(facture[2].toDouble());
         ASSERT_EQ(ht, sommes[numero]) << numero.toStdString();
-        ASSERT_EQ(ttc, montantTTC(ht)) << numero.toStdString();
+        ASSERT_EQ(ttc, tauxComptes.ttc(ht)) << numero.toStdString();
         ASSERT_EQ(Montant::depuisEuros(facture[3].toDouble()), ttc - ht) << numero.toStdString();
     }
     EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM OPERATIONS o WHERE facture IS NOT "

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     const QDir sortie(QString::fromLocal8Bit(argv[1]));
     const EnTete entete = EnTete::charger(base.dossiers().programFolder());
     ecrireDocumentPdf(sortie.filePath(QStringLiteral("facture.pdf")), [&](Surface& feuilles) {
-        imprimer(feuilles, 10000, base.contexte().BaseDonnees, QStringLiteral("00000012"), 7,
-                 entete);
+        imprimer(feuilles, toutesLesPages, base.contexte().BaseDonnees, QStringLiteral("00000012"),
+                 7, entete);
     });
     apercu.controles().numeropage->setCurrentIndex(1);
     apercu.numeropageClick(QStringLiteral("1"));

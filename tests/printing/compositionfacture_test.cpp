@@ -52,7 +52,7 @@ double finDe(const QList<Trace>& feuille, const QString& texte) {
 
 TEST(CompositionFacture, HeaderTextsStandAtTheirPlacesInTheirSizes) {
     const Composition c = composer(facture(1));
-    ASSERT_EQ(c.resultat, 1);
+    ASSERT_EQ(c.resultat.derniere, 1);
     const QList<Trace>& page = c.feuilles.first();
     EXPECT_EQ(page.first().genre, Trace::Entete);
     struct Attendu {
@@ -159,7 +159,7 @@ TEST(CompositionFacture, TicketsOfOneDayEachGetTheirHeadingAndOneHeadingSpansAPa
     EXPECT_EQ(premier.count(QStringLiteral("10/03/2005")), 2);
 
     const Composition longue = composer(facture(60));
-    ASSERT_EQ(longue.resultat, 3);
+    ASSERT_EQ(longue.resultat.derniere, 3);
     int enTetes = 0;
     for (const QList<Trace>& page : longue.feuilles)
         enTetes += static_cast<int>(textes(page).count(QStringLiteral("10/03/2005")));
@@ -194,17 +194,20 @@ TEST(CompositionFacture, CreditNoteLineShowsNegativeQuantityAndAmounts) {
 }
 
 TEST(CompositionFacture, StopsAtTheRequestedPageOrComposesToTheEnd) {
-    ASSERT_EQ(composer(facture(60)).resultat, 3);
+    ASSERT_EQ(composer(facture(60)).resultat.derniere, 3);
     struct Cas {
-        int demandee, resultat, feuilles;
+        int demandee, derniere;
+        bool suite;
+        int feuilles;
     };
     for (const Cas& cas :
-         {Cas{1, 2, 1}, Cas{2, 3, 2}, Cas{3, 3, 3}, Cas{10000, 3, 3}, Cas{0, 3, 3}}) {
+         {Cas{1, 1, true, 1}, Cas{2, 2, true, 2}, Cas{3, 3, false, 3}, Cas{10000, 3, false, 3},
+          Cas{toutesLesPages, 3, false, 3}, Cas{0, 3, false, 3}}) {
         const Composition c = composer(facture(60), cas.demandee);
-        EXPECT_EQ(c.resultat, cas.resultat) << cas.demandee;
+        EXPECT_EQ(c.resultat.derniere, cas.derniere) << cas.demandee;
+        EXPECT_EQ(c.resultat.suite, cas.suite) << cas.demandee;
         EXPECT_EQ(c.feuilles.size(), cas.feuilles) << cas.demandee;
-        EXPECT_EQ(textes(c.feuilles.last()).contains(QStringLiteral("TOTAL HT")),
-                  cas.resultat == cas.feuilles)
+        EXPECT_EQ(textes(c.feuilles.last()).contains(QStringLiteral("TOTAL HT")), !cas.suite)
             << cas.demandee;
     }
 }
@@ -222,10 +225,10 @@ TEST(CompositionFacture, PreviewIsClearedBetweenPagesAndShowsThePageItStoppedAt)
 
 TEST(CompositionFacture, LastLineJustBelowTheLimitLeavesTheTotalsToAPageOfTheirOwn) {
     int lignes = 1;
-    while (composer(facture(lignes)).resultat == 1)
+    while (composer(facture(lignes)).resultat.derniere == 1)
         ++lignes;
     const Composition c = composer(facture(lignes));
-    ASSERT_EQ(c.resultat, 2);
+    ASSERT_EQ(c.resultat.derniere, 2);
     const QList<Trace>& derniere = c.feuilles[1];
     EXPECT_TRUE(identifiants(derniere).isEmpty());
     EXPECT_NE(trouver(derniere, QStringLiteral("Folio : 2")), nullptr);
@@ -287,7 +290,7 @@ TEST(CompositionFacture, ReminderListsUnpaidInvoicesAndFreePaymentsUnderRappel) 
 
 TEST(CompositionFacture, EmptyReminderStillWritesRappelAndAnEmptyLine) {
     SurfaceEnregistree surface(policeFacture());
-    CompositionFacture(facture(1), surface, EnTete()).imprimer(10000);
+    CompositionFacture(facture(1), surface, EnTete()).imprimer(toutesLesPages);
     const QStringList ecrits = textes(surface.feuilleCourante());
     EXPECT_EQ(ecrits.last(), QStringLiteral("RAPPEL : "));
     const double yRappel = yDe(surface.feuilleCourante(), QStringLiteral("RAPPEL : "));
@@ -297,7 +300,7 @@ TEST(CompositionFacture, EmptyReminderStillWritesRappelAndAnEmptyLine) {
 TEST(CompositionFacture, InvoiceWithoutRowOrLinesGivesOnePageWithBlankTitleAndClient) {
     DonneesFacture donnees;
     const Composition c = composer(donnees);
-    ASSERT_EQ(c.resultat, 1);
+    ASSERT_EQ(c.resultat.derniere, 1);
     const QStringList ecrits = textes(c.feuilles.first());
     EXPECT_TRUE(ecrits.contains(QStringLiteral("Du ")));
     EXPECT_TRUE(ecrits.contains(QStringLiteral("Folio : 1")));
@@ -338,21 +341,27 @@ TEST(CompositionFacture, ReadsTheInvoiceFromTheDatabaseWithBoundValues) {
     EXPECT_DOUBLE_EQ(donnees->totaux->totalTtc.value(), -81.97);
 
     SurfaceEnregistree surface(policeFacture(), true);
-    EXPECT_EQ(imprimer(surface, 10000, base.contexte().BaseDonnees, QStringLiteral("00000012"), 9,
-                       EnTete()),
+    EXPECT_EQ(imprimer(surface, toutesLesPages, base.contexte().BaseDonnees,
+                       QStringLiteral("00000012"), 9, EnTete())
+                  .derniere,
               1);
     EXPECT_NE(trouver(surface.feuilleCourante(), QStringLiteral("Du 15 mars 2005")), nullptr);
     // A number that is no invoice's quoted text finds nothing, and changes nothing.
-    EXPECT_EQ(imprimer(surface, 10000, base.contexte().BaseDonnees, QStringLiteral("0' OR '1'='1"),
-                       9, EnTete()),
+    EXPECT_EQ(imprimer(surface, toutesLesPages, base.contexte().BaseDonnees,
+                       QStringLiteral("0' OR '1'='1"), 9, EnTete())
+                  .derniere,
               1);
 }
 
-TEST(CompositionFacture, UnreadableInvoiceGivesZero) {
+TEST(CompositionFacture, UnreadableInvoiceGivesZeroPagesAndSaysWhy) {
     BaseFactures base;
     base.contexte().fermerBaseDonnees();
     SurfaceEnregistree surface(policeFacture(), true);
-    EXPECT_EQ(imprimer(surface, 10000, base.contexte().BaseDonnees, QStringLiteral("00000012"), 9,
-                       EnTete()),
-              0);
+    const PagesComposees pages = imprimer(surface, toutesLesPages, base.contexte().BaseDonnees,
+                                          QStringLiteral("00000012"), 9, EnTete());
+    EXPECT_EQ(pages.derniere, 0);
+    EXPECT_FALSE(pages.lue);
+    EXPECT_EQ(pages.erreur, QStringLiteral("La facture n° 00000012 n'a pas pu être lue : La base "
+                                           "de données n'est pas ouverte."));
+    EXPECT_TRUE(surface.feuilleCourante().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "messageboxes.h"
 #include "printing/apercufacture.h"
 #include "printing/compositionfacture.h"
+#include "printing/feuillea4.h"
 #include "printing/impression.h"
 #include "printing/surfaceenregistree.h"
 
@@ -95,7 +96,7 @@ protected:
     QImage page(int numeroPage) {
         SurfaceEnregistree surface(policeCorps());
         imprimer(surface, numeroPage, base.contexte().BaseDonnees, numero, client, EnTete());
-        return imageFeuille(surface.feuilleCourante(), Impression::pixelsParMm);
+        return imageFeuille(surface.feuilleCourante(), pixelsParMmApercu);
     }
 
     QImage affichee(const Impression& apercu) const { return apercu.controles().fond->picture(); }
@@ -182,7 +183,7 @@ TEST_F(ImpressionTest, ScrollingAndDraggingMoveThePage) {
     EXPECT_EQ(c.scrollverticale->value(), 50);
     QTest::mouseRelease(c.fond, Qt::LeftButton, {}, c.fond->mapFromGlobal(QCursor::pos()));
     EXPECT_EQ(c.fond->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(c.fond->y(), -qRound(50 * Impression::pixelsParMm));
+    EXPECT_EQ(c.fond->y(), -qRound(50 * pixelsParMmApercu));
 }
 
 TEST_F(ImpressionTest, ResizingKeepsThePageAreaBesideTheScrollBarAndNeverNegative) {
@@ -257,6 +258,22 @@ TEST_F(ImpressionTest, PdfIsNamedAfterTheInvoiceAndItsFolderRemembered) {
         },
         [&] { clicGauche(apercu.controles().pdf); });
     EXPECT_EQ(propose, QDir(dossier).filePath(QStringLiteral("AVOIR_00000013.pdf")));
+}
+
+TEST_F(ImpressionTest, UnreadableInvoiceIsToldAndNeitherPrintedNorSaved) {
+    Impression& apercu = ouvrir();
+    base.contexte().fermerBaseDonnees();
+    const QString chemin = base.dossiers().path(QStringLiteral("illisible.pdf"));
+    MessageBoxes messages;
+    repondre<QFileDialog>(enregistrerSous(chemin, nullptr),
+                          [&] { clicGauche(apercu.controles().pdf); });
+    clicGauche(apercu.controles().imprim);
+    apercu.numeropageClick(QStringLiteral("2"));
+    const QString illisible = QStringLiteral("La facture n° 00000012 n'a pas pu être lue : La base "
+                                             "de données n'est pas ouverte.");
+    EXPECT_EQ(messages.texts(), QStringList(3, illisible));
+    EXPECT_FALSE(QFileInfo::exists(chemin));
+    EXPECT_FALSE(QFileInfo::exists(sortieImprimante));
 }
 
 TEST_F(ImpressionTest, PlacementIsKeptInFileImprimerSectionPosition) {

@@ -19,8 +19,8 @@ QStringList identifiants(const QList<Trace>& feuille);
 
 // A composition on a recording printer: every sheet kept.
 struct Composition {
-    int resultat = 0;
+    PagesComposees resultat;
     QList<QList<Trace>> feuilles;
 };
-Composition composer(const DonneesFacture& donnees, int pageaimprimer = 10000,
+Composition composer(const DonneesFacture& donnees, int pageaimprimer = toutesLesPages,
                      const EnTete& entete = EnTete());

@@ -74,20 +74,20 @@ protected:
         const EnTete entete = EnTete::charger(base.dossiers().programFolder());
         ASSERT_FALSE(entete.estVide());
         ASSERT_TRUE(ecrireDocumentPdf(chemin, [&](Surface& feuilles) {
-            resultat = imprimer(feuilles, 10000, base.contexte().BaseDonnees,
+            resultat = imprimer(feuilles, toutesLesPages, base.contexte().BaseDonnees,
                                 QStringLiteral("00000012"), 7, entete);
         }));
     }
 
     BaseFactures base;
     QString chemin;
-    int resultat = 0;
+    PagesComposees resultat;
 };
 
 } // namespace
 
 TEST_F(PdfFacture, PagesCarryTheirTextsAtTheirMillimetres) {
-    ASSERT_EQ(resultat, 3);
+    ASSERT_EQ(resultat.derniere, 3);
     const QList<QList<Mot>> pages = motsDuPdf(chemin);
     ASSERT_EQ(pages.size(), 3);
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
 #include "core/montant.h"
+#include "core/tva.h"
 #include "testfolders.h"
 
 #include <QSet>
@@ -97,7 +98,7 @@ QStringList LectureBase::fautesFactures() {
                               .arg(numero)
                               .arg(totalHt)
                               .arg(lignesTicket));
-        const qint64 totalTtc = montantTTC(Montant::depuisCentimes(totalHt)).centimes();
+        const qint64 totalTtc = tauxComptes.ttc(Montant::depuisCentimes(totalHt)).centimes();
         if (centimes(factures[i].value(2)) != totalTtc ||
             centimes(factures[i].value(3)) != totalTtc - totalHt)
             fautes.append(QStringLiteral("facture %1 : taxes fausses").arg(numero));
