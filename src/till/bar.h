@@ -27,9 +27,9 @@ class BAR : public QWidget {
 public:
     explicit BAR(ContexteApplication& contexte, QWidget* parent = nullptr);
 
-    // Opens the till for client `numeroClient` over `appelant`, which stays disabled until
-    // the till closes (then fermee() is emitted): a new ticket, or the ticket dated
-    // `ticketRepris` reloaded to be added to. Returns at once, the till shown.
+    // Opens the till for client `numeroClient` over `appelant` (none when null), which stays
+    // disabled until the till closes (then fermee() is emitted): a new ticket, or the ticket
+    // dated `ticketRepris` reloaded to be added to. Returns at once, the till shown.
     void ouvrirPour(int numeroClient, const QString& nomClient,
                     const std::optional<QDateTime>& ticketRepris, QWidget* appelant);
 
