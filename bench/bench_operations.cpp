@@ -90,8 +90,9 @@ void ajouterOperation(benchmark::State& etat, const QString& modele) {
             contexte.DateTicket = debutTickets().addSecs(ligne);
             contexte.LignesAjoutees.clear();
         }
-        if (!AjouterOperation(contexte, 42, -38.85, QString(), texte, &erreur)) {
-            etat.SkipWithError(qPrintable(erreur));
+        if (const auto vente = AjouterOperation(contexte, 42, -38.85, QString(), texte);
+            !vente.reussi()) {
+            etat.SkipWithError(qPrintable(vente.erreur));
             break;
         }
     }

@@ -59,9 +59,12 @@ bool sonner(ContexteApplication& contexte, const TicketJournee& ticket, BilanJou
     contexte.DateTicket = ticket.moment;
     contexte.LignesAjoutees.clear();
     for (const LigneJournee& ligne : ticket.lignes)
-        if (!AjouterOperation(contexte, ticket.client, ligne.montant, QString(), ligne.libelle,
-                              &bilan.erreur))
+        if (const auto vente =
+                AjouterOperation(contexte, ticket.client, ligne.montant, QString(), ligne.libelle);
+            !vente.reussi()) {
+            bilan.erreur = vente.erreur;
             return false;
+        }
     return true;
 }
 

@@ -92,7 +92,6 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
     m_contexte.DateTicket = moment;
     m_contexte.LignesAjoutees.clear();
     const int lignes = m_hasard.entier(1, 6);
-    QString erreur;
     for (int rang = 0; rang < lignes; ++rang) {
         const Article& article = m_hasard.parmi(m_articles);
         const double quantite =
@@ -101,9 +100,10 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
         const QString ligne1 = ligne1Vente(article.caption, code);
         const TarifProduit& tarif = article.tarif;
         const QString ligne2 = ligne2Vente(quantite, tarif);
-        if (!AjouterOperation(m_contexte, client, -(tarif.prix * quantite), QString(),
-                              libelleVente(ligne1, ligne2), &erreur))
-            return erreur;
+        const Resultat<void> vente = AjouterOperation(m_contexte, client, -(tarif.prix * quantite),
+                                                      QString(), libelleVente(ligne1, ligne2));
+        if (!vente.reussi())
+            return vente.erreur;
     }
     ++m_bilan.tickets;
     m_bilan.lignes += lignes;

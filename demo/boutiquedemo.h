@@ -1,8 +1,8 @@
 #pragma once
 
-#include "accounts/resultatecriture.h"
 #include "anneedemo.h"
 #include "core/programlocation.h"
+#include "core/resultat.h"
 
 #include <QDate>
 #include <QString>

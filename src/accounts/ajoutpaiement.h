@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/resultatecriture.h"
+#include "core/resultat.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/resultatecriture.h"
+#include "core/resultat.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -23,6 +23,9 @@ struct LigneClient {
     QString nom;
 };
 
+// The orders of the client list: by name, or by number as stored.
+enum class TriClients { parNom, parNumero };
+
 // The shop's alphabetical order of client names: letter case and accents count last.
 // Sort keys are kept between calls for the names still listed, since the list is rebuilt
 // after every change and names rarely change.

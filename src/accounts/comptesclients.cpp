@@ -1,12 +1,14 @@
 #include "accounts/comptesclients.h"
 
+#include "accounts/avertissement.h"
 #include "accounts/clients.h"
 #include "accounts/compteslistes.h"
+#include "accounts/controleurfactures.h"
+#include "accounts/controleurpaiements.h"
+#include "accounts/controleurtickets.h"
 #include "accounts/modeleclients.h"
-#include "accounts/paiementsclient.h"
 #include "controls/xpcmdbutton.h"
 #include "core/conversion.h"
-#include "till/bar.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -41,18 +42,34 @@ QVariant adressePourBase(const QString& texte) {
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
     : ficheclients(contexte, parent), m_modeleClients(new ModeleClients(this)),
       m_listes(std::make_unique<ComptesListes>(controles(), contexte)),
-      m_paiements(new PaiementsClient(*this, contexte)) {
+      m_tickets(new ControleurTickets(controles(), contexte, m_client, *m_listes, *this)),
+      m_factures(new ControleurFactures(controles(), contexte, m_client, *m_listes, *this)),
+      m_paiements(new ControleurPaiements(controles(), contexte, m_client, *this)) {
     const ControlesFicheClients& c = controles();
     connecterListclient();
     connect(c.trier, &QComboBox::currentIndexChanged, this, &ComptesClients::trierClick);
     connect(c.AjouterClient, &xpcmdbutton::Click, this, &ComptesClients::AjouterClientClick);
-    connect(c.Ajouterventes, &xpcmdbutton::Click, this, &ComptesClients::AjouterventesClick);
-    connect(c.modifierticket, &xpcmdbutton::Click, this, &ComptesClients::modifierticketClick);
     connecterFicheClient();
-    connecterFactures();
+    connecterControleurs();
 }
 
 ComptesClients::~ComptesClients() = default;
+
+// After an invoice the client is shown again; any other change of the account only
+// rebuilds its lists.
+void ComptesClients::connecterControleurs() {
+    connect(m_tickets, &ControleurTickets::compteModifie, this,
+            &ComptesClients::miseajourlisteticket);
+    connect(m_factures, &ControleurFactures::compteModifie, this,
+            &ComptesClients::miseajourlisteticket);
+    connect(m_factures, &ControleurFactures::factureEcrite, this, &ComptesClients::ListclientClick);
+    connect(m_paiements, &ControleurPaiements::compteModifie, this,
+            &ComptesClients::miseajourlisteticket);
+}
+
+BAR& ComptesClients::caisse() {
+    return m_tickets->caisse();
+}
 
 // The payment tab's ticks follow the users' clicks only: rebuilding its lists ticks nothing.
 void ComptesClients::miseajourlisteticket() {
@@ -86,10 +103,6 @@ bool ComptesClients::eventFilter(QObject* watched, QEvent* event) {
     return ficheclients::eventFilter(watched, event);
 }
 
-std::optional<QDateTime> ComptesClients::ticketSelectionne() const {
-    return m_listes->ticketSelectionne();
-}
-
 void ComptesClients::connecterFicheClient() {
     const ControlesFicheClients& c = controles();
     connect(c.ClientModifier, &xpcmdbutton::Click, this, &ComptesClients::ClientModifierClick);
@@ -101,14 +114,10 @@ void ComptesClients::connecterFicheClient() {
     connect(c.clientadresse, &QPlainTextEdit::textChanged, this, &ComptesClients::ficheChangee);
 }
 
-int ComptesClients::numeroClientCourant() const {
-    return static_cast<int>(LireNombre(controles().clientnumero->text()));
-}
-
 void ComptesClients::RafraichirListeClients(int choixcourant) {
     const ControlesFicheClients& c = controles();
     QList<LigneClient> lignes = listerClients(contexte().BaseDonnees);
-    if (c.trier->currentText() == QStringLiteral("Tri par nom"))
+    if (static_cast<TriClients>(c.trier->currentData().toInt()) == TriClients::parNom)
         m_ordre.trier(lignes);
     m_reconstruction = true;
     m_modeleClients->remplacer(std::move(lignes));
@@ -137,6 +146,7 @@ void ComptesClients::afficherClient(int numero) {
         return;
     const ControlesFicheClients& c = controles();
     c.clientnom->setText(client->nom);
+    m_client.definir(client->numero);
     c.clientnumero->setText(QString::number(client->numero));
     c.clientadresse->setPlainText(adressePourAffichage(client->adresse));
     c.clienttelephone->setText(NulVersVide(client->telephone).toString());
@@ -166,7 +176,8 @@ void ComptesClients::ClientModifierClick() {
     client.email = VideVersNul(c.clientemail->text());
     const QString erreur = enregistrerClient(contexte().BaseDonnees, client);
     if (!erreur.isEmpty())
-        signaler(QStringLiteral("La fiche du client n'a pas pu être enregistrée : ") + erreur);
+        avertir(*this,
+                QStringLiteral("La fiche du client n'a pas pu être enregistrée : ") + erreur);
     RafraichirListeClients(client.numero);
 }
 
@@ -177,7 +188,7 @@ void ComptesClients::clientannulerClick() {
 void ComptesClients::SupprimerClick() {
     const QString erreur = supprimerClient(contexte().BaseDonnees, numeroClientCourant());
     if (!erreur.isEmpty())
-        signaler(QStringLiteral("Le client n'a pas pu être supprimé : ") + erreur);
+        avertir(*this, QStringLiteral("Le client n'a pas pu être supprimé : ") + erreur);
     RafraichirListeClients(0);
 }
 
@@ -189,24 +200,21 @@ void ComptesClients::RecreerClientClick() {
     bool entier = false;
     const int numero = reponse.toInt(&entier);
     if (!entier) {
-        signaler(QStringLiteral("« %1 » n'est pas un numéro de client : tapez un nombre entier.")
-                     .arg(reponse));
+        avertir(*this,
+                QStringLiteral("« %1 » n'est pas un numéro de client : tapez un nombre entier.")
+                    .arg(reponse));
         return;
     }
     if (numeroClientExiste(contexte().BaseDonnees, numero)) {
-        signaler(QStringLiteral("Le numéro %1 est déjà celui d'un client.").arg(numero));
+        avertir(*this, QStringLiteral("Le numéro %1 est déjà celui d'un client.").arg(numero));
         return;
     }
     const QString erreur = ajouterClient(contexte().BaseDonnees, numero, nomNouveauClient);
     if (!erreur.isEmpty())
-        signaler(QStringLiteral("Le client n'a pas pu être recréé : ") + erreur);
+        avertir(*this, QStringLiteral("Le client n'a pas pu être recréé : ") + erreur);
     RafraichirListeClients(0);
 }
 
 void ComptesClients::ficheChangee() {
     controles().fondclients->setEnabled(false);
-}
-
-void ComptesClients::signaler(const QString& texte) {
-    QMessageBox::warning(this, windowTitle(), texte, QMessageBox::Ok);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/resultatecriture.h"
 #include "core/montant.h"
+#include "core/resultat.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "accounts/ficheclients.h"
 
 #include "about/intro.h"
+#include "accounts/clients.h"
 #include "accounts/controlesfiche.h"
 #include "accounts/ongletsfiche.h"
 #include "controls/barreseparatrice.h"
@@ -112,8 +113,8 @@ void ficheclients::Load() {
     attacherBarre();
 
     QComboBox* trier = m_controles.trier;
-    trier->addItem(QStringLiteral("Tri par nom"));
-    trier->addItem(QStringLiteral("Tri par numéro"));
+    trier->addItem(QStringLiteral("Tri par nom"), static_cast<int>(TriClients::parNom));
+    trier->addItem(QStringLiteral("Tri par numéro"), static_cast<int>(TriClients::parNumero));
     trier->setCurrentIndex(1);
     RafraichirListeClients(0);
     SavePosition::attacher(*this, m_contexte.FichierParametres, QStringLiteral("ficheclients"),

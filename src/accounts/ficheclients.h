@@ -8,9 +8,9 @@
 
 // The client-account screen, and the program's main window: its creation is the
 // program's start-up. This class is the window as designed (panes, tabs, menus, every
-// named control) and the start-up sequence; the client list, tickets, invoices and
-// payments behaviour is added by ComptesClients (comptesclients.h) through the two
-// operations below and the window's typed controls.
+// named control) and the start-up sequence; the client list and record are added by
+// ComptesClients (comptesclients.h) through the two operations below and the window's
+// typed controls, the tickets, invoices and payments by its tabs' controllers.
 class ficheclients : public QMainWindow {
     Q_OBJECT
 

@@ -26,8 +26,8 @@ void preparerAjoutOperation(ContexteApplication& contexte) {
         contexte.requetePreparee(insertionOperation);
 }
 
-bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
-                      const QString& codePaiement, const QString& libelle, QString* erreur) {
+Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
+                                const QString& codePaiement, const QString& libelle) {
     QString raison = texteBaseFermee();
     for (int essai = 0; essai < 2 && contexte.BaseDonnees.isOpen(); ++essai) {
         QSqlQuery& requete = contexte.requetePreparee(insertionOperation);
@@ -39,12 +39,10 @@ bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double mo
         if (requete.exec()) {
             contexte.LignesAjoutees.prepend(requete.lastInsertId().toLongLong());
             requete.finish();
-            return true;
+            return {};
         }
         raison = contexte.BaseDonnees.isOpen() ? requete.lastError().text() : texteBaseFermee();
         contexte.oublierRequete(insertionOperation);
     }
-    if (erreur)
-        *erreur = raison;
-    return false;
+    return Resultat<void>::echec(raison);
 }

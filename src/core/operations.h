@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/contexteapplication.h"
+#include "core/resultat.h"
 
 #include <QString>
 
 // Appends one line to the current ticket (DateTicket) of client `numeroClient` and puts
-// its id in front of LignesAjoutees. The row is durable when this returns true; on
-// failure nothing is added, LignesAjoutees is unchanged and `erreur` says why.
-bool AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
-                      const QString& codePaiement, const QString& libelle,
-                      QString* erreur = nullptr);
+// its id in front of LignesAjoutees. The row is durable when this succeeds; on failure
+// nothing is added, LignesAjoutees is unchanged and the result says why.
+Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
+                                const QString& codePaiement, const QString& libelle);
 
 // Prepares AjouterOperation's statement ahead of its first use, when the database is open.
 void preparerAjoutOperation(ContexteApplication& contexte);

@@ -13,6 +13,7 @@
 #include "till/glyphesprets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,20 @@ void BAR::definirClient(int numero, const QString& nom) {
     m_nomclient->setText(nom);
 }
 
+void BAR::ouvrirPour(int numeroClient, const QString& nomClient,
+                     const std::optional<QDateTime>& ticketRepris, QWidget* appelant) {
+    m_contexte.LignesAjoutees.clear();
+    OuvrirCaisse();
+    QCoreApplication::processEvents();
+    definirClient(numeroClient, nomClient);
+    show();
+    if (ticketRepris)
+        m_contexte.DateTicket = *ticketRepris;
+    DefinirFenetreAppelante(appelant);
+    if (ticketRepris)
+        rafraichir_ticket();
+}
+
 void BAR::DefinirFenetreAppelante(QWidget* appelant) {
     m_appelant = appelant;
     if (appelant)
@@ -182,16 +197,22 @@ void BAR::DefinirFenetreAppelante(QWidget* appelant) {
 }
 
 void BAR::Fermer() {
+    const bool ouverte = isVisible();
     if (m_appelant)
         m_appelant->setEnabled(true);
     hide();
+    if (ouverte)
+        Q_EMIT fermee();
 }
 
 // However the till is closed, the calling window must come back to life.
 void BAR::closeEvent(QCloseEvent* event) {
+    const bool ouverte = isVisible();
     if (m_appelant)
         m_appelant->setEnabled(true);
     event->accept();
+    if (ouverte)
+        Q_EMIT fermee();
 }
 
 void BAR::showEvent(QShowEvent* event) {

@@ -3,8 +3,10 @@
 #include "core/contexteapplication.h"
 #include "till/vente.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class BoutonEclaire;
 class PictureBox;
@@ -24,6 +26,12 @@ class BAR : public QWidget {
 
 public:
     explicit BAR(ContexteApplication& contexte, QWidget* parent = nullptr);
+
+    // Opens the till for client `numeroClient` over `appelant` (none when null), which stays
+    // disabled until the till closes (then fermee() is emitted): a new ticket, or the ticket
+    // dated `ticketRepris` reloaded to be added to. Returns at once, the till shown.
+    void ouvrirPour(int numeroClient, const QString& nomClient,
+                    const std::optional<QDateTime>& ticketRepris, QWidget* appelant);
 
     // Starts a new ticket: dimmed background, total 0, DateTicket now, empty tape.
     void OuvrirCaisse();
@@ -46,6 +54,10 @@ public:
     void ConsommationClick(int index);
     void annulerfrappeClick();
     void Fermer();
+
+Q_SIGNALS:
+    // The till was closed, by "Quitter" or as a window; the calling window is enabled again.
+    void fermee();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

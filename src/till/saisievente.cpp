@@ -87,10 +87,11 @@ void BAR::ConsommationClick(int index) {
     m_totaldu += tarif.prix * quantite * (1 + tarif.taux / 100);
     afficherTotal();
 
-    QString erreur;
-    if (!AjouterOperation(m_contexte, m_numeroClient, -(tarif.prix * quantite), QString(),
-                          libelleVente(ligne1, ligne2), &erreur))
-        ligneNonGardee(erreur);
+    const Resultat<void> ligne =
+        AjouterOperation(m_contexte, m_numeroClient, -(tarif.prix * quantite), QString(),
+                         libelleVente(ligne1, ligne2));
+    if (!ligne.reussi())
+        ligneNonGardee(ligne.erreur);
 }
 
 // The line is already on the tape and in the total: tell the user, then show only what

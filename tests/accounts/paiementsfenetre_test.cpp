@@ -1,4 +1,4 @@
-#include "accounts/paiementsclient.h"
+#include "accounts/controleurpaiements.h"
 #include "fenetrecomptes.h"
 #include "messageboxes.h"
 

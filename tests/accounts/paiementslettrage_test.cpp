@@ -84,12 +84,12 @@ TEST_F(PaiementsTest, EmptyAmountIsZeroAndEmptyTypeIsKept) {
 }
 
 TEST_F(PaiementsTest, NewTypeIsOfferedForEveryClient) {
-    payer("5", "CB", 1);
-    payer("5", "CB", 2);
-    payer("5", "a:b (x)", 3);
+    ASSERT_TRUE(payer("5", "CB", 1).reussi());
+    ASSERT_TRUE(payer("5", "CB", 2).reussi());
+    ASSERT_TRUE(payer("5", "a:b (x)", 3).reussi());
     EXPECT_EQ(typesDePaiement(base()),
               (QStringList{QStringLiteral("CB"), QStringLiteral("a:b (x)")}));
-    payer("5", "VIREMENT", 2);
+    ASSERT_TRUE(payer("5", "VIREMENT", 2).reussi());
     EXPECT_EQ(
         typesDePaiement(base()),
         (QStringList{QStringLiteral("CB"), QStringLiteral("VIREMENT"), QStringLiteral("a:b (x)")}));

@@ -7,6 +7,7 @@
 #include "till/bar.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 
@@ -22,7 +23,8 @@ protected:
             executer(QStringLiteral("INSERT INTO CONSOMMATIONS VALUES (?, ?, ?, ?, 5.5, 'kg')"),
                      {code, s("Bœuf"), s(libelle), prix});
     }
-    // Once the main window waits for the till, runs `surLaCaisse` on it, then "Quitter".
+    // Once the main window waits for the till, runs `surLaCaisse` on it, then "Quitter";
+    // returns once the till is closed.
     void surLaCaisse(const std::function<void(BAR&)>& gestes) {
         QTimer attente;
         attente.setInterval(10);
@@ -36,7 +38,9 @@ protected:
                               Qt::LeftButton);
         });
         attente.start();
+        QSignalSpy fermee(&fenetre.caisse(), &BAR::fermee);
         cliquer("Ajouterventes");
+        ASSERT_TRUE(fermee.wait());
     }
     static void presser(BAR& bar, const char* produit) {
         for (auto* bouton : bar.findChildren<BoutonEclaire*>())

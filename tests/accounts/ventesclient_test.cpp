@@ -6,6 +6,7 @@
 #include "till/bar.h"
 
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +31,7 @@ protected:
         fenetre.RafraichirListeClients(12);
     }
     // Once the main window waits for the till, runs `surLaCaisse` on it and closes it with
-    // its "Quitter" key.
+    // its "Quitter" key; returns once the till is closed.
     void vendre(const char* bouton, std::function<void(BAR&)> surLaCaisse) {
         QTimer attente;
         attente.setInterval(10);
@@ -46,7 +47,9 @@ protected:
                               Qt::LeftButton);
         });
         attente.start();
+        QSignalSpy fermee(&fenetre.caisse(), &BAR::fermee);
         QTest::mouseClick(controle<xpcmdbutton>(fenetre, bouton), Qt::LeftButton);
+        ASSERT_TRUE(fermee.wait());
     }
     static void presserProduit(BAR& bar) {
         QTest::mouseClick(bar.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)")),

@@ -49,10 +49,10 @@ void CaisseEssai::sonner() {
     const QString libelle =
         libelleVente(ligne1Vente(QString::fromUtf8(produit.caption), QStringLiteral("FR12")),
                      ligne2Vente(quantite, tarif));
-    QString erreur;
-    if (!AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite), QString(), libelle,
-                          &erreur)) {
-        rapporterErreur(erreur);
+    const Resultat<void> ligne =
+        AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite), QString(), libelle);
+    if (!ligne.reussi()) {
+        rapporterErreur(ligne.erreur);
         return;
     }
     const qint64 id = m_contexte.LignesAjoutees.first();

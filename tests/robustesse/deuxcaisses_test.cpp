@@ -57,7 +57,8 @@ struct DeuxCaisses : testing::Test {
     }
     QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
     qint64 sonner(ContexteApplication& caisse, double prix) {
-        EXPECT_TRUE(AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1")));
+        EXPECT_TRUE(
+            AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1")).reussi());
         return caisse.LignesAjoutees.first();
     }
 

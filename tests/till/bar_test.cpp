@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -287,6 +288,41 @@ TEST_F(BarTest, TheCallerIsDisabledUntilTheTillCloses) {
     EXPECT_FALSE(caisse->isVisible());
     ouvrir().DefinirFenetreAppelante(&appelant);
     caisse->close();
+    EXPECT_TRUE(appelant.isEnabled());
+}
+
+// One call opens the till for a client over its caller, on a new ticket or on a ticket
+// taken up again; each closing, by "Quitter" or as a window, is told once.
+TEST_F(BarTest, OuvrirPourOpensForTheClientAndEachClosingIsTold) {
+    QWidget appelant;
+    appelant.show();
+    BAR bar(contexte);
+    QSignalSpy fermee(&bar, &BAR::fermee);
+    contexte.LignesAjoutees = {99};
+    bar.ouvrirPour(12, QStringLiteral("DUPONT"), std::nullopt, &appelant);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_FALSE(appelant.isEnabled());
+    EXPECT_TRUE(contexte.LignesAjoutees.isEmpty());
+    EXPECT_EQ(bar.findChild<QLabel*>(QStringLiteral("reservation"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(bar.findChild<QLabel*>(QStringLiteral("nomclient"))->text(),
+              QStringLiteral("DUPONT"));
+    bar.RafraichirBoutons(s("Bœuf"));
+    QTest::mouseClick(bar.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)")),
+                      Qt::LeftButton);
+    const QDateTime ticket = contexte.DateTicket;
+    QTest::mouseClick(bar.findChild<xpcmdbutton*>(QStringLiteral("Quitter")), Qt::LeftButton);
+    EXPECT_EQ(fermee.count(), 1);
+    EXPECT_TRUE(appelant.isEnabled());
+    bar.Fermer();
+    EXPECT_EQ(fermee.count(), 1);
+
+    contexte.DateTicket = QDateTime();
+    bar.ouvrirPour(12, QStringLiteral("DUPONT"), ticket, &appelant);
+    EXPECT_EQ(contexte.DateTicket, ticket);
+    EXPECT_NEAR(bar.totaldu(), 25.9 * 1.055, 1e-9);
+    EXPECT_FALSE(appelant.isEnabled());
+    bar.close();
+    EXPECT_EQ(fermee.count(), 2);
     EXPECT_TRUE(appelant.isEnabled());
 }
 

@@ -4,20 +4,23 @@
 
 #include <QObject>
 
-class ComptesClients;
+class ClientCourant;
 class ContexteApplication;
+struct ControlesFicheClients;
 class QListWidgetItem;
+class QWidget;
 
 // The tab "Paiements" of the main window: "Ajouter Paiement", the ticks of the unmatched
 // invoices (`FacturePasPayees`) and payments (`reglements`) with their running sums, the
 // difference between them, and "Valider le paiement avec les factures sélectionnées",
 // shown exactly when the two sums are equal to the cent. The ticks are read from the
 // keys and amounts kept beside the rows, never from their texts.
-class PaiementsClient : public QObject {
+class ControleurPaiements : public QObject {
     Q_OBJECT
 
 public:
-    PaiementsClient(ComptesClients& fenetre, ContexteApplication& contexte);
+    ControleurPaiements(const ControlesFicheClients& controles, ContexteApplication& contexte,
+                        const ClientCourant& client, QWidget& fenetre);
 
     // The lists were rebuilt: nothing is ticked and both sums are at 0; the difference and
     // the button stay as the last tick left them.
@@ -28,12 +31,17 @@ public:
     void PAYER_ajouterClick();
     void PAYER_validerClick();
 
+Q_SIGNALS:
+    void compteModifie();
+
 private:
     void FacturePasPayeesItemCheck(QListWidgetItem* ligne);
     void reglementsItemCheck(QListWidgetItem* ligne);
     void afficher();
 
-    ComptesClients& m_fenetre;
+    const ControlesFicheClients& m_controles;
     ContexteApplication& m_contexte;
+    const ClientCourant& m_client;
+    QWidget& m_fenetre;
     SelectionLettrage m_selection;
 };
