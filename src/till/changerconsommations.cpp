@@ -136,6 +136,7 @@ void Changerconsommations::premiereActivation() {
     const auto fiche = numero ? lireProduit(m_contexte.BaseDonnees, *numero) : std::nullopt;
     if (!fiche)
         return;
+    m_produitLu = true;
     m_champs[0]->setText(texteTexte(fiche->famille));
     m_champs[1]->setText(texteTexte(fiche->libelle));
     m_champs[2]->setText(texteNombre(fiche->prix));
@@ -144,7 +145,7 @@ void Changerconsommations::premiereActivation() {
 }
 
 // A rate that is not a percentage is refused and the editor stays open on it; a product
-// left without a rate is saved, and the user told at which rate it will be sold. A write
+// left without a rate is saved, and the user told that it will be sold at the default. A write
 // the database refuses is not reported: the editor closes all the same.
 void Changerconsommations::validerClick() {
     const QString taux = m_champs[3]->text();
@@ -162,7 +163,7 @@ void Changerconsommations::validerClick() {
         enregistrerProduit(m_contexte.BaseDonnees, *numero,
                            {m_champs[0]->text(), m_champs[1]->text(), m_champs[2]->text(), taux,
                             m_champs[4]->text()});
-    if (taux.trimmed().isEmpty())
+    if (m_produitLu && taux.trimmed().isEmpty())
         QMessageBox::warning(this, QString(),
                              QStringLiteral("Cet article n'a pas de taux de TVA : il sera vendu "
                                             "au taux par défaut de la boutique."),

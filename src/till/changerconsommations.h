@@ -50,6 +50,7 @@ private:
     std::array<QLineEdit*, 5> m_champs{};
     QPointer<QWidget> m_appelant;
     bool m_champsRemplis = false;
+    bool m_produitLu = false; // the code is a product of the catalogue
 };
 
 // The till's side of the hand-off: opens the editor on `code` over `appelant`, which

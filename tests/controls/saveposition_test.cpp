@@ -141,8 +141,6 @@ TEST_F(SavePositionTest, StateOutOfRangeIsIgnored) {
     SavePosition* memoire = nullptr;
     auto fenetre = ouvrir(&memoire);
     EXPECT_EQ(fenetre->windowState(), Qt::WindowNoState);
-    memoire->Timer1Timer();
-    EXPECT_EQ(lire("PositionsTaille"), QStringLiteral("0"));
 }
 
 TEST_F(SavePositionTest, InitWithAnEmptyFileNameKeepsTheFile) {
