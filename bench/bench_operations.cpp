@@ -90,7 +90,8 @@ void ajouterOperation(benchmark::State& etat, const QString& modele) {
             contexte.DateTicket = debutTickets().addSecs(ligne);
             contexte.LignesAjoutees.clear();
         }
-        if (const auto vente = AjouterOperation(contexte, 42, -38.85, QString(), texte);
+        if (const auto vente =
+                AjouterOperation(contexte, 42, -38.85, QString(), texte, tauxComptes);
             !vente.reussi()) {
             etat.SkipWithError(qPrintable(vente.erreur));
             break;

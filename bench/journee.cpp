@@ -59,8 +59,8 @@ bool sonner(ContexteApplication& contexte, const TicketJournee& ticket, BilanJou
     contexte.DateTicket = ticket.moment;
     contexte.LignesAjoutees.clear();
     for (const LigneJournee& ligne : ticket.lignes)
-        if (const auto vente =
-                AjouterOperation(contexte, ticket.client, ligne.montant, QString(), ligne.libelle);
+        if (const auto vente = AjouterOperation(contexte, ticket.client, ligne.montant, QString(),
+                                                ligne.libelle, tauxComptes);
             !vente.reussi()) {
             bilan.erreur = vente.erreur;
             return false;

@@ -100,8 +100,9 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
         const QString ligne1 = ligne1Vente(article.caption, code);
         const TarifProduit& tarif = article.tarif;
         const QString ligne2 = ligne2Vente(quantite, tarif);
-        const Resultat<void> vente = AjouterOperation(m_contexte, client, -(tarif.prix * quantite),
-                                                      QString(), libelleVente(ligne1, ligne2));
+        const Resultat<void> vente =
+            AjouterOperation(m_contexte, client, -(tarif.prix * quantite), QString(),
+                             libelleVente(ligne1, ligne2), tarif.taux.value_or(tauxComptes));
         if (!vente.reussi())
             return vente.erreur;
     }

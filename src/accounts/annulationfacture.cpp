@@ -16,6 +16,7 @@ struct LigneFacturee {
     int client = 0;
     double prix = 0;
     QString libelle;
+    QVariant taux; // the line's stored rate, null on a line stored without one
 };
 
 QString echecAnnulation(const QString& raison) {
@@ -24,16 +25,17 @@ QString echecAnnulation(const QString& raison) {
 
 std::optional<QList<LigneFacturee>> lignesFacturees(QSqlDatabase& base, const QString& numero,
                                                     QString& erreur) {
-    auto requete = executerRequete(base,
-                                   QStringLiteral("SELECT numeroreservation, prix, libelle FROM "
-                                                  "OPERATIONS WHERE facture = ? ORDER BY id"),
-                                   {numero}, &erreur);
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT numeroreservation, prix, libelle, tauxtva "
+                                       "FROM OPERATIONS WHERE facture = ? ORDER BY id"),
+                        {numero}, &erreur);
     if (!requete)
         return std::nullopt;
     QList<LigneFacturee> lignes;
     while (requete->next())
         lignes.append({requete->value(0).toInt(), requete->value(1).toDouble(),
-                       requete->value(2).toString()});
+                       requete->value(2).toString(), requete->value(3)});
     return lignes;
 }
 
@@ -41,14 +43,16 @@ bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
                        const QDateTime& moment, QString& erreur) {
     QSqlQuery insertion(base);
     if (!insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                          "libelle) VALUES (?, ?, ?, ?)"))) {
+                                          "libelle, tauxtva) VALUES (?, ?, ?, ?, ?)"))) {
         erreur = texteErreur(insertion);
         return false;
     }
     const QString date = texteDateBase(moment);
     for (const LigneFacturee& ligne : lignes)
-        if (!reexecuter(insertion,
-                        {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle)}, erreur))
+        if (!reexecuter(
+                insertion,
+                {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle), ligne.taux},
+                erreur))
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/montant.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/totauxtva.h"
 #include "core/tva.h"
 
 #include <QSqlQuery>
@@ -91,15 +92,17 @@ std::optional<QList<PaiementClient>> paiementsDuClient(QSqlDatabase& base, int c
 
 std::optional<QList<LigneDeTicket>> lignesDuTicketClient(QSqlDatabase& base, int client,
                                                          const QDateTime& date) {
-    auto requete = executerRequete(base,
-                                   QStringLiteral("SELECT prix, libelle FROM OPERATIONS WHERE "
-                                                  "numeroreservation = ? AND date = ? ORDER BY id"),
-                                   {client, texteDateBase(date)});
+    auto requete =
+        executerRequete(base,
+                        QStringLiteral("SELECT prix, libelle, tauxtva FROM OPERATIONS WHERE "
+                                       "numeroreservation = ? AND date = ? ORDER BY id"),
+                        {client, texteDateBase(date)});
     if (!requete)
         return std::nullopt;
     QList<LigneDeTicket> lignes;
     while (requete->next())
-        lignes.append({requete->value(0).toDouble(), requete->value(1).toString()});
+        lignes.append({requete->value(0).toDouble(), requete->value(1).toString(),
+                       tauxStocke(requete->value(2))});
     return lignes;
 }
 
@@ -154,21 +157,23 @@ QString texteTotalTtc(Montant total) {
     return total.texte() + QStringLiteral(" ttc");
 }
 
-// The lines' stored prices are unrounded and so is their sum, rounded to the cent once;
-// the tax is that of the rounded sum, and the amount due their sum. The tax is at the
-// flat 5.5 %, whatever the products' own rates: the view shows the ticket as the invoice
-// will bill it.
+// The totals are those the invoice will bill: each line rounded to the cent, the VAT of
+// each rate rounded, then added.
 QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes) {
     QStringList textes;
-    double total = 0;
+    TotauxTVA totaux;
     for (const LigneDeTicket& ligne : lignes) {
         textes.append(ligne.libelle + egal + TexteNombre(ligne.prix));
-        total += ligne.prix;
+        totaux.ajouter(ligne.prix, ligne.taux);
     }
     textes.append(QString(18, QLatin1Char('-')));
-    const Montant totalHt = Montant::depuisEuros(total);
-    textes.append(QStringLiteral("Total HT : ") + TexteEuro(total));
-    textes.append(QStringLiteral("Total TVA : ") + tauxComptes.tva(totalHt).texte());
-    textes.append(QStringLiteral("TOTAL DÛ : ") + tauxComptes.ttc(totalHt).texte());
+    const QList<TotauxTVA::Taux> parTaux = totaux.parTaux();
+    if (parTaux.size() > 1)
+        for (const TotauxTVA::Taux& taux : parTaux)
+            textes.append(QStringLiteral("TVA %1 % sur %2 : %3")
+                              .arg(taux.taux.nombre(), taux.ht.texte(), taux.tva.texte()));
+    textes.append(QStringLiteral("Total HT : ") + totaux.totalHt().texte());
+    textes.append(QStringLiteral("Total TVA : ") + totaux.tva().texte());
+    textes.append(QStringLiteral("TOTAL DÛ : ") + totaux.totalTtc().texte());
     return textes;
 }

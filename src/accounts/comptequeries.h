@@ -2,6 +2,8 @@
 
 #include "core/montant.h"
 
+#include "core/tva.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -45,6 +47,7 @@ struct PaiementClient {
 struct LigneDeTicket {
     double prix = 0;
     QString libelle;
+    TauxTVA taux = tauxComptes;
 };
 
 // The client's open tickets in ascending date-time order.
@@ -80,6 +83,6 @@ Montant totalPaiementsNonLettres(const QList<PaiementClient>& paiements);
 // A total of the payment tab: "26,38 € ttc".
 QString texteTotalTtc(Montant montant);
 
-// The tape of one ticket: each line "libelle = prix", a line of hyphens, then the
-// totals excluding tax, of tax and due, at the ticket view's fixed 5.5 % rate.
+// The tape of one ticket: each line "libelle = prix", a line of hyphens, the VAT of each
+// rate when the ticket holds more than one, then the totals excluding tax, of tax and due.
 QStringList texteVisueTicket(const QList<LigneDeTicket>& lignes);

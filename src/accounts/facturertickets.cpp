@@ -4,7 +4,6 @@
 #include "accounts/transactionecriture.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
-#include "core/tva.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -30,29 +29,31 @@ QStringList datesDistinctes(const QStringList& tickets) {
     return dates;
 }
 
-// The sum of the open tickets, each rounded to the cent as its row shows it.
-std::optional<Montant> sommeDesTickets(QSqlDatabase& base, int client, const QStringList& dates,
-                                       QString& erreur) {
+// The open lines of the tickets, per VAT rate; fails when a ticket is no longer open.
+std::optional<TotauxTVA> totauxDesTickets(QSqlDatabase& base, int client, const QStringList& dates,
+                                          QString& erreur) {
     QSqlQuery requete(base);
     requete.setForwardOnly(true);
     if (!requete.prepare(
-            QStringLiteral("SELECT count(*), sum(prix) FROM OPERATIONS WHERE "
+            QStringLiteral("SELECT prix, tauxtva FROM OPERATIONS WHERE "
                            "numeroreservation = ? AND date = ? AND facture IS NULL"))) {
         erreur = texteErreur(requete);
         return std::nullopt;
     }
-    Montant somme;
+    TotauxTVA totaux;
     for (const QString& date : dates) {
-        if (!reexecuter(requete, {client, date}, erreur) || !requete.next())
+        if (!reexecuter(requete, {client, date}, erreur))
             return std::nullopt;
-        if (requete.value(0).toLongLong() == 0) {
+        bool ouvert = false;
+        for (; requete.next(); ouvert = true)
+            totaux.ajouter(requete.value(0).toDouble(), tauxStocke(requete.value(1)));
+        if (!ouvert) {
             erreur = QStringLiteral("le ticket du %1 n'est plus en attente de facture.")
                          .arg(lireDateBase(date).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
             return std::nullopt;
         }
-        somme += Montant::depuisEuros(requete.value(1).toDouble());
     }
-    return somme;
+    return totaux;
 }
 
 // One more than the highest stored number, read by the leading-number rule; 1 when
@@ -95,6 +96,21 @@ std::optional<QString> inscrireFacture(QSqlDatabase& base, int client, const QDa
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool inscrireTotauxParTaux(QSqlDatabase& base, const FactureEcrite& facture, QString& erreur) {
+    QSqlQuery insertion(base);
+    if (!insertion.prepare(QStringLiteral(
+            "INSERT INTO FACTURES_TVA (facture, taux, totalht, tva) VALUES (?, ?, ?, ?)"))) {
+        erreur = texteErreur(insertion);
+        return false;
+    }
+    for (const TotauxTVA::Taux& taux : facture.parTaux)
+        if (!reexecuter(insertion,
+                        {facture.numero, taux.taux.pourcent(), taux.ht.euros(), taux.tva.euros()},
+                        erreur))
+            return false;
+    return true;
 }
 
 // The unary plus keeps the engine off the index of open lines, which the update empties:
@@ -142,15 +158,16 @@ Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client, const QS
     if (!transaction.ouverte())
         return R::echec(echecFacture(transaction.erreur()));
     QString erreur;
-    const std::optional<Montant> totalHt = sommeDesTickets(base, client, dates, erreur);
-    if (!totalHt)
+    const std::optional<TotauxTVA> totaux = totauxDesTickets(base, client, dates, erreur);
+    if (!totaux)
         return R::echec(echecFacture(erreur));
-    FactureEcrite facture{QString(), *totalHt, tauxComptes.ttc(*totalHt)};
+    FactureEcrite facture{QString(), totaux->totalHt(), totaux->totalTtc(), totaux->parTaux()};
     const std::optional<QString> numero = inscrireFacture(base, client, moment, facture, erreur);
     if (!numero)
         return R::echec(echecFacture(erreur));
     facture.numero = *numero;
-    if (!tamponnerTickets(base, client, dates, facture.numero, erreur))
+    if (!inscrireTotauxParTaux(base, facture, erreur) ||
+        !tamponnerTickets(base, client, dates, facture.numero, erreur))
         return R::echec(echecFacture(erreur));
     if (!transaction.valider())
         return R::echec(echecFacture(transaction.erreur()));

@@ -2,6 +2,7 @@
 
 #include "core/montant.h"
 #include "core/resultat.h"
+#include "core/totauxtva.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,12 +10,13 @@
 #include <QString>
 #include <QStringList>
 
-// What "FACTURER" wrote: the invoice's number and its totals. An invoice of sales has
-// negative totals, the credit note of a reversing ticket positive ones.
+// What "FACTURER" wrote: the invoice's number, its totals and its totals per VAT rate. An
+// invoice of sales has negative totals, the credit note of a reversing ticket positive ones.
 struct FactureEcrite {
     QString numero;
     Montant totalHt;
     Montant totalTtc;
+    QList<TotauxTVA::Taux> parTaux;
     Montant tva() const { return totalTtc - totalHt; }
 };
 
@@ -25,15 +27,15 @@ QString aucunTicketAFacturer();
 QString texteNumeroFacture(qint64 numero);
 
 // "FACTURER": the open tickets of client `client` dated `tickets` become one invoice dated
-// `moment`, numbered one more than the highest number in FACTURES. Its total excluding tax
-// is the sum of the tickets as listed (each rounded to the cent), its total including tax
-// that sum times 1.055 rounded to the cent, its tax the difference. The number is stamped
-// on every line of those tickets of this client only.
+// `moment`, numbered one more than the highest number in FACTURES. Its totals are those of
+// its lines per VAT rate (TotauxTVA: each line rounded to the cent as the invoice prints
+// it, each rate's VAT rounded), one row of FACTURES_TVA per rate. The number is stamped on
+// every line of those tickets of this client only.
 //
-// The number, the stamps and the invoice row are written in one transaction, durable when
-// this returns: on any failure nothing is written and no number is used up. Another copy
-// of the program invoicing on the same file waits for this one; should a number be taken
-// all the same, the next one is used. An empty `tickets` writes nothing and fails with
+// The number, the stamps, the invoice row and its rows per rate are written in one transaction,
+// durable when this returns: on any failure nothing is written and no number is used up. Another
+// copy of the program invoicing on the same file waits for this one; should a number be taken all
+// the same, the next one is used. An empty `tickets` writes nothing and fails with
 // aucunTicketAFacturer(); a ticket that is no longer open fails the whole invoice.
 Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client,
                                         const QList<QDateTime>& tickets,

@@ -9,8 +9,8 @@
 namespace {
 
 const QString insertionOperation =
-    QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle) "
-                   "VALUES (?, ?, ?, ?, ?)");
+    QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle, "
+                   "tauxtva) VALUES (?, ?, ?, ?, ?, ?)");
 
 } // namespace
 
@@ -27,7 +27,7 @@ void preparerAjoutOperation(ContexteApplication& contexte) {
 }
 
 Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
-                                const QString& codePaiement, const QString& libelle) {
+                                const QString& codePaiement, const QString& libelle, TauxTVA taux) {
     QString raison = texteBaseFermee();
     for (int essai = 0; essai < 2 && contexte.BaseDonnees.isOpen(); ++essai) {
         QSqlQuery& requete = contexte.requetePreparee(insertionOperation);
@@ -36,6 +36,7 @@ Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient,
         requete.bindValue(2, montant);
         requete.bindValue(3, codePaiementStocke(codePaiement));
         requete.bindValue(4, libelle);
+        requete.bindValue(5, taux.pourcent());
         if (requete.exec()) {
             contexte.LignesAjoutees.prepend(requete.lastInsertId().toLongLong());
             requete.finish();

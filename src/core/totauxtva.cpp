@@ -1,5 +1,11 @@
 #include "core/totauxtva.h"
 
+TauxTVA tauxStocke(const QVariant& tauxtva) {
+    if (tauxtva.isNull())
+        return tauxComptes;
+    return TauxTVA::depuisPourcent(tauxtva.toDouble()).value_or(tauxComptes);
+}
+
 void TotauxTVA::ajouter(double ht, TauxTVA taux) {
     m_bases[taux] += Montant::depuisEuros(ht);
 }

@@ -4,7 +4,12 @@
 #include "core/tva.h"
 
 #include <QList>
+#include <QVariant>
 #include <map>
+
+// The rate of a stored line, from its column `tauxtva`: lines stored before each line kept
+// its rate have none and count at 5.5 %, the rate they were invoiced at.
+TauxTVA tauxStocke(const QVariant& tauxtva);
 
 // The totals of a ticket or an invoice, per VAT rate. Each line counts with its amount
 // excluding VAT rounded to the cent, as the invoice prints it, so that the printed lines

@@ -10,6 +10,10 @@ std::optional<TauxTVA> TauxTVA::depuisPourcent(double pourcent) {
 }
 
 QString TauxTVA::texte() const {
+    return nombre() + QLatin1Char('%');
+}
+
+QString TauxTVA::nombre() const {
     QString texte = QString::number(m_centiemes / 100);
     const int decimales = m_centiemes % 100;
     if (decimales != 0) {
@@ -17,7 +21,7 @@ QString TauxTVA::texte() const {
         while (texte.endsWith(QLatin1Char('0')))
             texte.chop(1);
     }
-    return texte + QLatin1Char('%');
+    return texte;
 }
 
 // Worked in whole cents so that no binary fraction enters: the amount is split into

@@ -21,6 +21,8 @@ public:
     // The rate as invoices print it: "5,5%", "20%", "2,1%" (a decimal comma, no trailing
     // zero, no blank before the sign).
     QString texte() const;
+    // The number alone: "5,5", "20".
+    QString nombre() const;
 
     // The tax on an amount excluding tax, rounded to the cent, a half cent going away from
     // zero: 5.5 % of -200,00 is -11,00, of -1,00 is -0,06. An amount whose tax would go
@@ -41,6 +43,6 @@ private:
     int m_centiemes;
 };
 
-// The rate of the account screens, of invoices and of a ticket reloaded on the till:
-// 5.5 % whatever the products' own rates.
+// 5.5 %: the rate of every line stored before each line kept its own, and the shop's
+// default rate when its settings give none.
 inline constexpr TauxTVA tauxComptes = TauxTVA::depuisCentiemes(550);

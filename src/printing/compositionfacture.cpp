@@ -148,11 +148,11 @@ void CompositionFacture::ecrireLigne(const LigneFacture& ligne) {
                                        QStringLiteral(" € ht"), QString());
     ecrireAuBord(horsTaxe, 153, false);
     m_dest.setX(162);
-    m_dest.ecrire(tauxComptes.texte(), false);
+    m_dest.ecrire(ligne.taux.texte(), false);
     QString nombre = horsTaxe;
     nombre.replace(QLatin1Char(','), QLatin1Char('.'));
     nombre.remove(QLatin1Char(' '));
-    const Montant ttc = tauxComptes.ttc(Montant::depuisEuros(LireNombre(nombre)));
+    const Montant ttc = ligne.taux.ttc(Montant::depuisEuros(LireNombre(nombre)));
     const QString texteTtc = Remplacer(ttc.texte(), QStringLiteral(" €"), QString());
     ecrireAuBord(texteTtc, 190, true);
     m_dest.setY(m_dest.y() + interligne);
@@ -172,30 +172,39 @@ bool CompositionFacture::sautDePage(int pageaimprimer) {
     return true;
 }
 
+// An invoice of several VAT rates shows each rate's base and VAT, in the columns of the
+// totals excluding VAT and of VAT, above the three totals.
+QList<CompositionFacture::RangeeTotaux> CompositionFacture::rangeesTotaux() const {
+    QList<RangeeTotaux> rangees;
+    const auto& totaux = m_donnees.totaux;
+    if (totaux && totaux->parTaux.size() > 1)
+        for (const TotauxTVA::Taux& taux : totaux->parTaux)
+            rangees.append({QStringLiteral("TVA ") + taux.taux.texte(),
+                            {{montant(-taux.ht.euros()), 153}, {montant(-taux.tva.euros()), 170}}});
+    rangees.append({QStringLiteral("TOTAL HT"),
+                    {{montant(totaux ? oppose(totaux->totalHt) : std::nullopt), 153}}});
+    rangees.append({QStringLiteral("TOTAL TVA"),
+                    {{montant(totaux ? oppose(totaux->tva) : std::nullopt), 170}}});
+    rangees.append({QStringLiteral("TOTAL DÛ"),
+                    {{montant(totaux ? oppose(totaux->totalTtc) : std::nullopt), 190}}});
+    return rangees;
+}
+
 void CompositionFacture::ecrireTotaux() {
     m_dest.setGras(true);
     m_dest.ecrire(QString(), true);
     m_dest.ecrire(QString(), true);
     const double haut = m_dest.y();
     const double hauteurRangee = m_dest.hauteurTexte(QStringLiteral("A")) + 2;
-    const auto& totaux = m_donnees.totaux;
-    const struct {
-        QString libelle;
-        std::optional<double> valeur;
-        double bord;
-    } rangees[] = {
-        {QStringLiteral("TOTAL HT"), totaux ? oppose(totaux->totalHt) : std::nullopt, 153},
-        {QStringLiteral("TOTAL TVA"), totaux ? oppose(totaux->tva) : std::nullopt, 170},
-        {QStringLiteral("TOTAL DÛ"), totaux ? oppose(totaux->totalTtc) : std::nullopt, 190},
-    };
     double rangee = haut;
-    for (const auto& r : rangees) {
+    for (const RangeeTotaux& r : rangeesTotaux()) {
         m_dest.boitePleine({gaucheTotaux, rangee}, {droiteTotaux, rangee + hauteurRangee},
                            Qt::white);
         m_dest.boitePleine({gaucheTotaux, rangee}, {droiteTotaux, rangee}, Qt::black);
         m_dest.setY(rangee + 1);
         ecrireAuBord(r.libelle, 130, false);
-        ecrireAuBord(montant(r.valeur), r.bord, true);
+        for (qsizetype i = 0; i < r.montants.size(); ++i)
+            ecrireAuBord(r.montants[i].first, r.montants[i].second, i + 1 == r.montants.size());
         rangee += hauteurRangee;
     }
     m_dest.setGras(false);

@@ -38,6 +38,12 @@ private:
     void dessinerEnTete();
     void ecrireLigne(const LigneFacture& ligne);
     void ecrireAuBord(const QString& texte, double bord, bool finDeLigne);
+    // One row of the totals box: its label, and each amount with the edge it ends at.
+    struct RangeeTotaux {
+        QString libelle;
+        QList<std::pair<QString, double>> montants;
+    };
+    QList<RangeeTotaux> rangeesTotaux() const;
     void ecrireTotaux();
     void ecrireRappel();
     bool sautDePage(int pageaimprimer);

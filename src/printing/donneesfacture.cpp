@@ -43,23 +43,41 @@ QList<PaiementLibre> paiementsLibres(const QSqlDatabase& base, qint64 client) {
     return libres;
 }
 
+// The invoice's totals per rate as they were written with it.
+QList<TotauxTVA::Taux> totauxParTaux(const QSqlDatabase& base, const QString& numero) {
+    QList<TotauxTVA::Taux> parTaux;
+    auto requete = executerRequete(base,
+                                   QStringLiteral("SELECT taux, totalht, tva FROM FACTURES_TVA "
+                                                  "WHERE facture = ? ORDER BY taux"),
+                                   {numero});
+    while (requete && requete->next())
+        parTaux.append({tauxStocke(requete->value(0)),
+                        Montant::depuisEuros(requete->value(1).toDouble()),
+                        Montant::depuisEuros(requete->value(2).toDouble())});
+    return parTaux;
+}
+
 std::optional<TotauxFacture> totaux(QSqlQuery& requete) {
     if (!requete.next())
         return std::nullopt;
-    return TotauxFacture{moment(requete.value(0)), nombre(requete.value(1)),
-                         nombre(requete.value(2)), nombre(requete.value(3))};
+    return TotauxFacture{moment(requete.value(0)),
+                         nombre(requete.value(1)),
+                         nombre(requete.value(2)),
+                         nombre(requete.value(3)),
+                         {}};
 }
 
 QList<LigneFacture> lignes(const QSqlDatabase& base, const QString& numero) {
     QList<LigneFacture> lues;
     auto requete =
         executerRequete(base,
-                        QStringLiteral("SELECT id, date, libelle, facture FROM OPERATIONS "
+                        QStringLiteral("SELECT id, date, libelle, facture, tauxtva FROM OPERATIONS "
                                        "WHERE facture = ? ORDER BY date, id"),
                         {numero});
     while (requete && requete->next())
         lues.append({requete->value(0).toString(), requete->value(1).toString(),
-                     requete->value(2).toString(), requete->value(3).toString()});
+                     requete->value(2).toString(), requete->value(3).toString(),
+                     tauxStocke(requete->value(4))});
     return lues;
 }
 
@@ -96,6 +114,8 @@ std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const
         return std::nullopt;
     }
     donnees.totaux = totaux(*facture);
+    if (donnees.totaux)
+        donnees.totaux->parTaux = totauxParTaux(base, numero);
     donnees.lignes = lignes(base, numero);
     if (!donnees.lignes.isEmpty())
         lireClient(base, numero, donnees);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/totauxtva.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -15,6 +17,7 @@ struct LigneFacture {
     QString date; // as stored, the ticket's key
     QString libelle;
     QString facture;
+    TauxTVA taux = tauxComptes;
 };
 
 // The invoice's own row. Invoices hold negative totals and credit notes positive ones.
@@ -23,6 +26,7 @@ struct TotauxFacture {
     std::optional<double> totalHt;
     std::optional<double> tva;
     std::optional<double> totalTtc;
+    QList<TotauxTVA::Taux> parTaux; // in ascending rate; none for an invoice written before
 };
 
 // What the current client still owes or has paid without matching.

@@ -8,6 +8,7 @@
 #include "controls/xpcmdbutton.h"
 #include "controls/xptopbuttons.h"
 #include "core/operations.h"
+#include "core/tvadefaut.h"
 #include "core/twips.h"
 #include "till/afficheur.h"
 #include "till/glyphesprets.h"
@@ -97,6 +98,7 @@ void BAR::creerZoneProduits() {
     m_bulleprix = nomme(new QFrame(m_photofond), QStringLiteral("bulleprix"));
     m_bulleprix->setStyleSheet(QStringLiteral("background: #FFFF80; border: 1px solid black;"));
     placerEnTwips(m_bulleprix, 0, 0, 1095, 255);
+    m_tailleBulle = m_bulleprix->size();
     m_bulleprix2 = etiquette(m_bulleprix, "bulleprix2", QStringLiteral("prix"));
     m_bulleprix2->setAlignment(Qt::AlignCenter);
     m_bulleprix2->setGeometry(m_bulleprix->rect());
@@ -162,7 +164,8 @@ void BAR::creerEntete() {
 
 void BAR::OuvrirCaisse() {
     Librairie_Graphique::PeindreFondFenetre(*m_dessin, *m_fond);
-    m_totaldu = 0;
+    m_totaux = TotauxTVA();
+    m_tauxDefaut = tauxTVADefaut(m_contexte);
     const QDateTime maintenant = QDateTime::currentDateTime();
     // A ticket is known by its date-time to the second: no milliseconds.
     m_contexte.DateTicket = maintenant.addMSecs(-maintenant.time().msec());

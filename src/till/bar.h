@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contexteapplication.h"
+#include "core/totauxtva.h"
 #include "till/vente.h"
 
 #include <QDateTime>
@@ -41,13 +42,13 @@ public:
     // family when empty). `categoriedemandee` is ignored on purpose: every caller passes 0
     // and the catalogue has no level below the family for it to choose.
     void RafraichirBoutons(const QString& familledemandee, int categoriedemandee = 0);
-    // Reloads the current ticket from the database; its lines then count at the flat
-    // 5.5 % VAT (see rafraichir_ticket).
+    // Reloads the current ticket from the database, each line at its own VAT rate.
     void rafraichir_ticket();
 
     // The client the ticket is rung up for, as the caller shows it.
     void definirClient(int numero, const QString& nom);
-    double totaldu() const { return m_totaldu; }
+    // The ticket's total including VAT, as the display shows it.
+    Montant totaldu() const { return m_totaux.totalTtc(); }
 
     // Sale entry handlers, also reachable from tests by index.
     void calcClick(int index);
@@ -84,6 +85,7 @@ private:
     void editerProduit(const QString& code);
     void CodeBeteLostFocus();
     void ligneNonGardee(const QString& erreur);
+    void signalerDansBulle(const QString& texte);
 
     ContexteApplication& m_contexte;
     PictureBox* m_dessin = nullptr;
@@ -94,6 +96,7 @@ private:
     QLineEdit* m_codeBete = nullptr;
     QFrame* m_bulleprix = nullptr;
     QLabel* m_bulleprix2 = nullptr;
+    QSize m_tailleBulle; // as designed; a message widens the bubble
     TicketDeCaisse* m_ticket = nullptr;
     QLabel* m_r = nullptr;
     QLineEdit* m_afficheur = nullptr;
@@ -106,8 +109,10 @@ private:
     QList<TarifProduit> m_tarifs; // of the products shown, in the order of their buttons
     QPointer<QWidget> m_appelant;
     int m_numeroClient = 0;
-    // The sum of the unrounded p × q × (1 + v/100) of the lines, rounded only when shown.
-    double m_totaldu = 0;
+    // The ticket's lines per VAT rate, the total shown in the display being theirs.
+    TotauxTVA m_totaux;
+    // The rate of a product without one of its own, read from the settings at each opening.
+    TauxTVA m_tauxDefaut = tauxComptes;
     // The display drops its selection when it loses the focus to a key of the keypad; the
     // key must still replace the selected quantity.
     bool m_selectionGardee = false;

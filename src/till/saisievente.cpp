@@ -84,12 +84,13 @@ void BAR::ConsommationClick(int index) {
     }
     const QString ligne2 = ligne2Vente(quantite, tarif);
     m_ticket->AjoutTexte(ligne2);
-    m_totaldu += tarif.prix * quantite * (1 + tarif.taux / 100);
+    const TauxTVA taux = tarif.taux.value_or(m_tauxDefaut);
+    m_totaux.ajouter(tarif.prix * quantite, taux);
     afficherTotal();
 
     const Resultat<void> ligne =
         AjouterOperation(m_contexte, m_numeroClient, -(tarif.prix * quantite), QString(),
-                         libelleVente(ligne1, ligne2));
+                         libelleVente(ligne1, ligne2), taux);
     if (!ligne.reussi())
         ligneNonGardee(ligne.erreur);
 }
@@ -107,33 +108,47 @@ void BAR::ligneNonGardee(const QString& erreur) {
 
 void BAR::afficherTotal() {
     m_selectionGardee = false;
-    m_afficheur->setText(texteTotal(m_totaldu));
+    m_afficheur->setText(texteTotal(m_totaux.totalTtc()));
     m_r->setText(QStringLiteral("Total"));
 }
 
+// A line another till has meanwhile invoiced stays, as its invoice counts it: the bubble
+// says why nothing was taken back.
 void BAR::annulerfrappeClick() {
-    if (!m_contexte.LignesAjoutees.isEmpty())
-        supprimerOperation(m_contexte.BaseDonnees, m_contexte.LignesAjoutees.first());
+    if (!m_contexte.LignesAjoutees.isEmpty() &&
+        supprimerOperation(m_contexte.BaseDonnees, m_contexte.LignesAjoutees.first()) ==
+            Suppression::ligneFacturee) {
+        rafraichir_ticket();
+        signalerDansBulle(
+            QStringLiteral("Cette ligne est déjà facturée : elle reste sur le ticket."));
+        return;
+    }
     rafraichir_ticket();
 }
 
-// A stored line keeps its price excluding VAT but not its product's rate, so a reloaded
-// ticket counts every line at the flat 5.5 % of the account screens and the invoice. A
-// ticket rung up at mixed rates therefore shows another total once reloaded (after
-// "Annuler", a refused line or "Modifier "): this is kept on purpose, the total then
-// being the one the invoice will bill.
 void BAR::rafraichir_ticket() {
     const auto lignes =
         lignesDuTicket(m_contexte.BaseDonnees, m_numeroClient, m_contexte.DateTicket);
-    m_totaldu = 0;
+    m_totaux = TotauxTVA();
     m_contexte.LignesAjoutees.clear();
     m_ticket->init();
     for (const LigneTicket& ligne : lignes.value_or(QList<LigneTicket>())) {
         m_ticket->AjoutTexte(ligne.libelle);
-        m_totaldu += -ligne.prix * tauxComptes.facteur();
+        m_totaux.ajouter(-ligne.prix, ligne.taux);
         m_contexte.LignesAjoutees.prepend(ligne.id);
     }
     afficherTotal();
+}
+
+// The price bubble, widened to the text, at the foot of the products.
+void BAR::signalerDansBulle(const QString& texte) {
+    m_bulleprix2->setText(texte);
+    const int largeur = m_bulleprix2->fontMetrics().horizontalAdvance(texte) + 16;
+    m_bulleprix->resize(largeur, m_tailleBulle.height());
+    m_bulleprix2->setGeometry(m_bulleprix->rect());
+    m_bulleprix->move(0, m_photofond->height() - m_bulleprix->height());
+    m_bulleprix->raise();
+    m_bulleprix->show();
 }
 
 void BAR::CodeBeteLostFocus() {
@@ -148,6 +163,8 @@ void BAR::ConsommationMouseMove(int index) {
     QString caption = bouton->Caption();
     m_infos->setText(caption.replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(" : ") +
                      prix);
+    m_bulleprix->resize(m_tailleBulle);
+    m_bulleprix2->setGeometry(m_bulleprix->rect());
     m_bulleprix->move(bouton->x(), bouton->y() + bouton->height());
     m_bulleprix2->setText(prix);
     m_bulleprix->raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tva.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -11,11 +13,13 @@ struct LigneTicket {
     qint64 id = 0;
     double prix = 0;
     QString libelle;
+    TauxTVA taux = tauxComptes; // a line stored without its rate counts at 5.5 %
 };
 
 // The lines of one ticket (client and date-time), oldest first; nothing on failure.
 std::optional<QList<LigneTicket>> lignesDuTicket(QSqlDatabase& base, int client,
                                                  const QDateTime& date);
 
-// Deletes one stored line by its id, unless it is invoiced; true when a line was deleted.
-bool supprimerOperation(QSqlDatabase& base, qint64 id);
+// Deletes one stored line by its id, unless it is invoiced.
+enum class Suppression { faite, ligneFacturee, echec };
+Suppression supprimerOperation(QSqlDatabase& base, qint64 id);

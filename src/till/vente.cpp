@@ -25,7 +25,9 @@ TarifProduit lireEtiquette(const QString& etiquette) {
     tarif.champUnite = ChampN(etiquette, separateurEtiquette, 2);
     tarif.code = ChampN(etiquette, separateurEtiquette, 3).trimmed();
     tarif.prix = nombreDuChamp(tarif.champPrix);
-    tarif.taux = nombreDuChamp(ChampN(etiquette, separateurEtiquette, 4));
+    const QString champTaux = ChampN(etiquette, separateurEtiquette, 4);
+    if (!champTaux.trimmed().isEmpty())
+        tarif.taux = TauxTVA::depuisPourcent(nombreDuChamp(champTaux));
     return tarif;
 }
 
@@ -46,6 +48,6 @@ double lireQuantite(QString& texteAfficheur) {
     return LireNombre(texteAfficheur);
 }
 
-QString texteTotal(double totaldu) {
-    return TexteEuro(totaldu) + QStringLiteral("ttc");
+QString texteTotal(Montant totaldu) {
+    return totaldu.texte() + QStringLiteral("ttc");
 }

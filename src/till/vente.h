@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/montant.h"
+#include "core/tva.h"
+
 #include <QString>
+#include <optional>
 
 // The arithmetic and texts of a sale line. A product press writes two lines on the tape
 // and stores them, joined by CR LF, as the line's text; other screens take that text
@@ -15,7 +19,9 @@ struct TarifProduit {
     QString champUnite; // " kg "
     QString code;       // "7", without the blanks
     double prix = 0;    // unit price excluding VAT, 0 when the field is empty
-    double taux = 0;    // VAT rate in percent, 0 when the field is empty
+    // The product's VAT rate; none when the field is empty or holds no rate from 0 to
+    // 100 %, the line being then sold at the shop's default rate.
+    std::optional<TauxTVA> taux;
 };
 TarifProduit lireEtiquette(const QString& etiquette);
 
@@ -30,4 +36,4 @@ QString libelleVente(const QString& ligne1, const QString& ligne2);
 double lireQuantite(QString& texteAfficheur);
 
 // The display's total text, "40,99 €ttc".
-QString texteTotal(double totaldu);
+QString texteTotal(Montant totaldu);

@@ -1,3 +1,4 @@
+#include "accounts/annulationfacture.h"
 #include "accounts/comptequeries.h"
 #include "accounts/facturertickets.h"
 #include "accounts/numerosuivant.h"
@@ -5,6 +6,8 @@
 
 #include <QSqlError>
 #include <QUuid>
+
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,39 @@ TEST_F(FacturerTest, FirstInvoiceCoversEveryLineOfItsTickets) {
     EXPECT_EQ(texteFactureEtat(factures->first()), texte("00000001 = 211,00 €"));
 }
 
+// A ticket at 5.5 %, 10 % and 20 %, with a line stored before lines kept their rate (at
+// 5.5 %): one row per rate, the totals their sums; its credit note reverses each row.
+TEST_F(FacturerTest, MixedRatesGiveOneRowPerRateThatTheCreditNoteReverses) {
+    for (const auto& [prix, taux] : std::vector<std::pair<double, QVariant>>{
+             {-120, 5.5}, {-100, 20.0}, {-8.5, 10.0}, {-10, nul()}})
+        executer(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, libelle, "
+                                "tauxtva) VALUES (1, '2005-03-15 10:23:45', ?, 'x', ?)"),
+                 {prix, taux});
+    const auto facture = facturer(1, {moment("2005-03-15 10:23:45")});
+    ASSERT_TRUE(facture.reussi()) << facture.erreur.toStdString();
+    EXPECT_EQ(facture.valeur.totalHt.centimes(), -23850);
+    EXPECT_EQ(facture.valeur.tva().centimes(), -715 - 85 - 2000);
+    EXPECT_EQ(facture.valeur.totalTtc.centimes(), -23850 - 2800);
+    const QString parTaux = QStringLiteral("SELECT group_concat(taux || ':' || totalht || ':' || "
+                                           "tva, ' ') FROM (SELECT * FROM FACTURES_TVA WHERE "
+                                           "facture = ? ORDER BY taux)");
+    EXPECT_EQ(valeur(parTaux, {facture.valeur.numero}).toString(),
+              QStringLiteral("5.5:-130.0:-7.15 10.0:-8.5:-0.85 20.0:-100.0:-20.0"));
+
+    const QDateTime annulation = moment("2005-03-21 09:00:00");
+    ASSERT_TRUE(annulerFacture(base(), facture.valeur.numero, annulation).reussi());
+    const auto avoir = facturer(1, {annulation});
+    ASSERT_TRUE(avoir.reussi()) << avoir.erreur.toStdString();
+    EXPECT_EQ(avoir.valeur.totalHt, -facture.valeur.totalHt);
+    EXPECT_EQ(avoir.valeur.totalTtc, -facture.valeur.totalTtc);
+    EXPECT_EQ(valeur(parTaux, {avoir.valeur.numero}).toString(),
+              QStringLiteral("5.5:130.0:7.15 10.0:8.5:0.85 20.0:100.0:20.0"));
+    EXPECT_EQ(compter(QStringLiteral("SELECT count(*) FROM OPERATIONS WHERE facture = ? AND "
+                                     "tauxtva IS NULL"),
+                      {avoir.valeur.numero}),
+              1);
+}
+
 TEST_F(FacturerTest, NumberFollowsTheHighestStored) {
     const struct {
         int dernier;
@@ -96,13 +132,15 @@ TEST_F(FacturerTest, TotalsAreRoundedToTheCentAsShown) {
     }
 }
 
-TEST_F(FacturerTest, TicketSumsCountAsListedToTheCent) {
+// Each line counts as the invoice prints it, to the cent: three lines printed 0,00 make
+// an invoice of 0,00 (their tickets' sums, rounded, would have made -0,01).
+TEST_F(FacturerTest, EachLineCountsAsPrintedToTheCent) {
     vente(1, "2005-03-15 10:23:45", -0.004);
-    vente(1, "2005-03-15 10:23:45", -0.001);
+    vente(1, "2005-03-15 10:23:45", -0.004);
     vente(1, "2005-03-16 10:00:00", -0.004);
     const auto resultat =
         facturer(1, {moment("2005-03-15 10:23:45"), moment("2005-03-16 10:00:00")});
-    EXPECT_EQ(resultat.valeur.totalHt.centimes(), -1);
+    EXPECT_EQ(resultat.valeur.totalHt.centimes(), 0);
 }
 
 TEST_F(FacturerTest, OnlyTheClientsOpenLinesOfTheTicketAreStamped) {

@@ -92,7 +92,7 @@ TEST_F(VentesClientTest, ModifierAddsToTheSelectedTicket) {
     vendre("Ajouterventes", presserProduit);
     controle<QListWidget>(fenetre, "listetickets")->setCurrentRow(0);
     vendre("modifierticket", [](BAR& bar) {
-        EXPECT_NEAR(bar.totaldu(), 25 * 1.055, 1e-9);
+        EXPECT_EQ(bar.totaldu(), Montant::depuisCentimes(2638));
         presserProduit(bar);
     });
     ASSERT_EQ(tickets().size(), 1);

@@ -4,7 +4,7 @@
 #include "core/montant.h"
 #include "core/parametreini.h"
 #include "core/shopdatabase.h"
-#include "core/tva.h"
+#include "core/totauxtva.h"
 #include "testfolders.h"
 
 #include <QCryptographicHash>
@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -141,26 +143,49 @@ TEST_F(BoutiqueDemo, RingsUpAYearOfTickets) {
               0);
 }
 
-// The invoice rule: its total excluding tax is the sum of its tickets as listed, each
-// rounded to the cent; the total including tax that sum times 1.055 to the cent.
+// The invoice rule: its totals are those of its lines per rate, each line to the cent.
+// Invoices were once totalled from their tickets' sums, each rounded to the cent, times
+// 1.055: on an all-5.5 % shop, the invoices whose lines are all whole cents keep exactly
+// those totals, and the others move by a cent at most.
 TEST_F(BoutiqueDemo, EveryInvoiceTotalEqualsItsStampedLines) {
-    std::map<QString, Montant> sommes;
-    for (const QVariantList& ticket : lignes(
-             QStringLiteral("SELECT facture, sum(prix) FROM OPERATIONS WHERE facture IS NOT NULL "
-                            "GROUP BY facture, numeroreservation, date")))
-        sommes[ticket[0].toString()] += Montant::depuisEuros(ticket[1].toDouble());
+    std::map<QString, TotauxTVA> totaux;
+    std::map<QString, Montant> anciensHt;
+    std::map<QString, qint64> horsCentime; // lines of each invoice with a part of a cent
+    for (const QVariantList& ligne :
+         lignes(QStringLiteral("SELECT facture, prix, tauxtva FROM OPERATIONS WHERE facture IS "
+                               "NOT NULL")))
+        totaux[ligne[0].toString()].ajouter(ligne[1].toDouble(), tauxStocke(ligne[2]));
+    for (const QVariantList& ticket : lignes(QStringLiteral(
+             "SELECT facture, sum(prix), sum(abs(prix * 100 - round(prix * 100)) > 1e-6) FROM "
+             "OPERATIONS WHERE facture IS NOT NULL GROUP BY facture, numeroreservation, date"))) {
+        anciensHt[ticket[0].toString()] += Montant::depuisEuros(ticket[1].toDouble());
+        horsCentime[ticket[0].toString()] += ticket[2].toLongLong();
+    }
     const auto factures =
         lignes(QStringLiteral("SELECT FACTURE, TotalHT, TotalTTC, tva FROM FACTURES"));
     ASSERT_EQ(static_cast<qint64>(factures.size()), bilan().annee.factures);
-    ASSERT_EQ(sommes.size(), static_cast<size_t>(factures.size()));
+    ASSERT_EQ(totaux.size(), static_cast<size_t>(factures.size()));
+    std::map<qint64, int> ecarts; // invoices by how many cents their total moved
     for (const QVariantList& facture : factures) {
         const QString numero = facture[0].toString();
-        const Montant ht = Montant::depuisEuros(facture[1].toDouble());
+        const TotauxTVA& attendu = totaux[numero];
         const Montant ttc = Montant::depuisEuros(facture[2].toDouble());
-        ASSERT_EQ(ht, sommes[numero]) << numero.toStdString();
-        ASSERT_EQ(ttc, tauxComptes.ttc(ht)) << numero.toStdString();
-        ASSERT_EQ(Montant::depuisEuros(facture[3].toDouble()), ttc - ht) << numero.toStdString();
+        ASSERT_EQ(Montant::depuisEuros(facture[1].toDouble()), attendu.totalHt())
+            << numero.toStdString();
+        ASSERT_EQ(ttc, attendu.totalTtc()) << numero.toStdString();
+        ASSERT_EQ(Montant::depuisEuros(facture[3].toDouble()), attendu.tva())
+            << numero.toStdString();
+        // Each line with a part of a cent moves the base by less than half a cent.
+        const qint64 ecart = std::abs((ttc - tauxComptes.ttc(anciensHt[numero])).centimes());
+        ASSERT_LE(ecart, horsCentime[numero] == 0 ? 0 : horsCentime[numero] / 2 + 1)
+            << numero.toStdString();
+        ++ecarts[ecart];
     }
+    for (const auto& [ecart, nombreFactures] : ecarts)
+        std::printf("factures dont le total a bougé de %lld centime(s) : %d\n",
+                    static_cast<long long>(ecart), nombreFactures);
+    EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM FACTURES_TVA WHERE taux <> 5.5")), 0);
+    EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM FACTURES_TVA")), factures.size());
     EXPECT_EQ(nombre(QStringLiteral("SELECT count(*) FROM OPERATIONS o WHERE facture IS NOT "
                                     "NULL AND NOT EXISTS (SELECT 1 FROM FACTURES f WHERE "
                                     "f.FACTURE = o.facture AND f.numeroreservation = "

@@ -16,7 +16,7 @@ LigneFacture ligne(int id, const QString& date, const QString& libelle = ligneDe
 DonneesFacture facture(int lignes, int parTicket = 1000) {
     DonneesFacture donnees;
     donnees.totaux =
-        TotauxFacture{QDateTime(QDate(2005, 3, 15), QTime(18, 0)), -38.85, -2.14, -40.99};
+        TotauxFacture{QDateTime(QDate(2005, 3, 15), QTime(18, 0)), -38.85, -2.14, -40.99, {}};
     donnees.nom = QStringLiteral("Boucherie du Marché");
     donnees.adresse = QStringLiteral("12 rue des Halles") + crlf + QStringLiteral("75001 Paris");
     for (int i = 0; i < lignes; ++i)

@@ -49,8 +49,8 @@ void CaisseEssai::sonner() {
     const QString libelle =
         libelleVente(ligne1Vente(QString::fromUtf8(produit.caption), QStringLiteral("FR12")),
                      ligne2Vente(quantite, tarif));
-    const Resultat<void> ligne =
-        AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite), QString(), libelle);
+    const Resultat<void> ligne = AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite),
+                                                  QString(), libelle, tauxComptes);
     if (!ligne.reussi()) {
         rapporterErreur(ligne.erreur);
         return;
@@ -64,7 +64,7 @@ void CaisseEssai::annulerFrappe() {
     if (m_lignes.isEmpty())
         return;
     const qint64 id = m_lignes.takeLast();
-    if (supprimerOperation(m_contexte.BaseDonnees, id))
+    if (supprimerOperation(m_contexte.BaseDonnees, id) == Suppression::faite)
         rapporter(QStringLiteral("supprimee %1").arg(id));
 }
 

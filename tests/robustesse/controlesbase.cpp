@@ -5,7 +5,7 @@
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
 #include "core/montant.h"
-#include "core/tva.h"
+#include "core/totauxtva.h"
 #include "testfolders.h"
 
 #include <QSet>
@@ -86,22 +86,31 @@ QStringList LectureBase::fautesFactures() {
         const QString numero = factures[i].value(0).toString();
         if (numero != texteNumeroFacture(i + 1))
             fautes.append(QStringLiteral("facture %1 à la place %2").arg(numero).arg(i + 1));
-        qint64 lignesTicket = 0;
-        for (const QVariantList& ticket :
-             lignes(QStringLiteral("SELECT sum(prix) FROM OPERATIONS WHERE facture = ? "
-                                   "GROUP BY numeroreservation, date"),
+        TotauxTVA totaux;
+        for (const QVariantList& ligne :
+             lignes(QStringLiteral("SELECT prix, tauxtva FROM OPERATIONS WHERE facture = ?"),
                     {numero}))
-            lignesTicket += centimes(ticket.value(0));
+            totaux.ajouter(ligne.value(0).toDouble(), tauxStocke(ligne.value(1)));
         const qint64 totalHt = centimes(factures[i].value(1));
-        if (totalHt != lignesTicket)
+        if (totalHt != totaux.totalHt().centimes())
             fautes.append(QStringLiteral("facture %1 : total %2, lignes %3")
                               .arg(numero)
                               .arg(totalHt)
-                              .arg(lignesTicket));
-        const qint64 totalTtc = tauxComptes.ttc(Montant::depuisCentimes(totalHt)).centimes();
-        if (centimes(factures[i].value(2)) != totalTtc ||
-            centimes(factures[i].value(3)) != totalTtc - totalHt)
+                              .arg(totaux.totalHt().centimes()));
+        if (centimes(factures[i].value(2)) != totaux.totalTtc().centimes() ||
+            centimes(factures[i].value(3)) != totaux.tva().centimes())
             fautes.append(QStringLiteral("facture %1 : taxes fausses").arg(numero));
+        const auto parTaux = lignes(QStringLiteral("SELECT taux, totalht, tva FROM FACTURES_TVA "
+                                                   "WHERE facture = ? ORDER BY taux"),
+                                    {numero});
+        const QList<TotauxTVA::Taux> attendus = totaux.parTaux();
+        bool egaux = parTaux.size() == attendus.size();
+        for (qsizetype t = 0; egaux && t < attendus.size(); ++t)
+            egaux = tauxStocke(parTaux[t].value(0)) == attendus[t].taux &&
+                    centimes(parTaux[t].value(1)) == attendus[t].ht.centimes() &&
+                    centimes(parTaux[t].value(2)) == attendus[t].tva.centimes();
+        if (!egaux)
+            fautes.append(QStringLiteral("facture %1 : totaux par taux faux").arg(numero));
     }
     return fautes;
 }

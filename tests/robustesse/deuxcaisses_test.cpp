@@ -58,7 +58,8 @@ struct DeuxCaisses : testing::Test {
     QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
     qint64 sonner(ContexteApplication& caisse, double prix) {
         EXPECT_TRUE(
-            AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1")).reussi());
+            AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1"), tauxComptes)
+                .reussi());
         return caisse.LignesAjoutees.first();
     }
 
@@ -107,7 +108,7 @@ TEST_F(DeuxCaisses, TheCancelKeyLeavesALineTheOtherTillInvoiced) {
     const auto facture = facturerTickets(caisse2.BaseDonnees, 1, {caisse1.DateTicket});
     ASSERT_TRUE(facture.reussi()) << facture.erreur.toStdString();
 
-    EXPECT_FALSE(supprimerOperation(caisse1.BaseDonnees, derniere));
+    EXPECT_EQ(supprimerOperation(caisse1.BaseDonnees, derniere), Suppression::ligneFacturee);
     LectureBase base(chemin());
     EXPECT_TRUE(base.lignesManquantes({derniere}).isEmpty());
     EXPECT_TRUE(base.fautesFactures().isEmpty()) << base.fautesFactures().join(u' ').toStdString();

@@ -167,20 +167,61 @@ TEST_F(BarTest, ANegativeQuantityIsAReturn) {
     presser(0);
     EXPECT_DOUBLE_EQ(
         valeur(QStringLiteral("SELECT prix FROM OPERATIONS ORDER BY id DESC")).toDouble(), 51.8);
-    EXPECT_NEAR(caisse->totaldu(), -25.9 * 1.055, 1e-9);
+    EXPECT_EQ(caisse->totaldu(), Montant::depuisCentimes(-2732));
     EXPECT_EQ(afficheur(), s("-27,32 €ttc"));
 }
 
-TEST_F(BarTest, EachRateWhileRingingFixedRateAfterReload) {
+// Each line counts at its product's rate, also once the ticket is reloaded: 25,90 and
+// 10,00 at 5.5 % (the product without a rate at the default), 19,60 at 19.6 %.
+TEST_F(BarTest, EachLineKeepsItsRateThroughCancelAndReload) {
     ouvrir();
     presser(0);
     presser(1);
     presser(2);
-    EXPECT_NEAR(caisse->totaldu(), 25.9 * 1.055 + 19.6 * 1.196 + 10, 1e-9);
+    EXPECT_EQ(caisse->totaldu(), Montant::depuisCentimes(3590 + 197 + 1960 + 384));
+    EXPECT_EQ(afficheur(), s("61,31 €ttc"));
     EXPECT_EQ(produitNumero(1)->Caption(), s("Côte\nde\nboeuf"));
+    QSqlQuery taux(contexte.BaseDonnees);
+    ASSERT_TRUE(taux.exec(QStringLiteral("SELECT tauxtva FROM OPERATIONS ORDER BY id")));
+    for (const double attendu : {5.5, 19.6, 5.5}) {
+        ASSERT_TRUE(taux.next());
+        EXPECT_DOUBLE_EQ(taux.value(0).toDouble(), attendu);
+    }
     caisse->rafraichir_ticket();
-    EXPECT_NEAR(caisse->totaldu(), (25.9 + 19.6 + 10) * 1.055, 1e-9);
+    EXPECT_EQ(afficheur(), s("61,31 €ttc"));
     EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{3, 2, 1}));
+    QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("annulerfrappe")), Qt::LeftButton);
+    EXPECT_EQ(caisse->totaldu(), Montant::depuisCentimes(2590 + 142 + 1960 + 384));
+}
+
+TEST_F(BarTest, AProductWithoutRateSellsAtTheShopsDefault) {
+    contexte.parametre(QStringLiteral("system"), QStringLiteral("tva defaut"), QStringLiteral("20"),
+                       Ecrire);
+    ouvrir();
+    presser(2);
+    EXPECT_EQ(afficheur(), s("12,00 €ttc"));
+    EXPECT_DOUBLE_EQ(valeur(QStringLiteral("SELECT tauxtva FROM OPERATIONS")).toDouble(), 20);
+    contexte.parametre(QStringLiteral("system"), QStringLiteral("tva defaut"),
+                       QStringLiteral("douze"), Ecrire);
+    ouvrir();
+    presser(2);
+    EXPECT_EQ(afficheur(), s("10,55 €ttc"));
+}
+
+// Another till invoiced the ticket meanwhile: the line stays and the bubble says why.
+TEST_F(BarTest, CancelOnAnInvoicedLineKeepsItAndSaysWhy) {
+    ouvrir();
+    presser(0);
+    presser(1);
+    QSqlQuery(contexte.BaseDonnees)
+        .exec(QStringLiteral("UPDATE OPERATIONS SET facture = '00000001'"));
+    QTest::mouseClick(controle<xpcmdbutton>(QStringLiteral("annulerfrappe")), Qt::LeftButton);
+    EXPECT_EQ(libelles().size(), 2);
+    EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{2, 1}));
+    auto* bulle = controle<QLabel>(QStringLiteral("bulleprix2"));
+    EXPECT_TRUE(controle<QFrame>(QStringLiteral("bulleprix"))->isVisible());
+    EXPECT_EQ(bulle->text(), s("Cette ligne est déjà facturée : elle reste sur le ticket."));
+    EXPECT_GE(bulle->width(), bulle->fontMetrics().horizontalAdvance(bulle->text()));
 }
 
 TEST_F(BarTest, CancelTakesBackTheNewestLineUntilTheTicketIsEmpty) {
@@ -208,7 +249,7 @@ TEST_F(BarTest, ALineThatCannotBeStoredIsToldAndTakenBack) {
     presser(1);
     ASSERT_EQ(boites.texts().size(), 1);
     EXPECT_TRUE(boites.texts()[0].startsWith(s("La dernière ligne n'a pas été enregistrée")));
-    EXPECT_NEAR(caisse->totaldu(), 25.9 * 1.055, 1e-9);
+    EXPECT_EQ(caisse->totaldu(), Montant::depuisCentimes(2732));
     EXPECT_EQ(afficheur(), s("27,32 €ttc"));
     EXPECT_EQ(contexte.LignesAjoutees, QList<qint64>{1});
     EXPECT_EQ(libelles().size(), 1);
@@ -319,7 +360,7 @@ TEST_F(BarTest, OuvrirPourOpensForTheClientAndEachClosingIsTold) {
     contexte.DateTicket = QDateTime();
     bar.ouvrirPour(12, QStringLiteral("DUPONT"), ticket, &appelant);
     EXPECT_EQ(contexte.DateTicket, ticket);
-    EXPECT_NEAR(bar.totaldu(), 25.9 * 1.055, 1e-9);
+    EXPECT_EQ(bar.totaldu(), Montant::depuisCentimes(2732));
     EXPECT_FALSE(appelant.isEnabled());
     bar.close();
     EXPECT_EQ(fermee.count(), 2);

@@ -30,10 +30,13 @@ TEST(Vente, ProductTags) {
         EXPECT_EQ(etiquetteProduit(produit), s(c.attendu));
     }
     EXPECT_DOUBLE_EQ(lireEtiquette(s(" €ht |  |  | ")).prix, 0);
-    EXPECT_DOUBLE_EQ(lireEtiquette(s("12,5 €ht | kg | 3 | ")).taux, 0);
+    EXPECT_FALSE(lireEtiquette(s("12,5 €ht | kg | 3 | ")).taux);
+    EXPECT_FALSE(lireEtiquette(s("12,5 €ht | kg | 3 | 250")).taux);
+    EXPECT_EQ(lireEtiquette(s("12,5 €ht | kg | 3 | 0")).taux, TauxTVA::depuisCentiemes(0));
+    EXPECT_EQ(lireEtiquette(s("8 €ht | l | 4 | 19,6")).taux, TauxTVA::depuisCentiemes(1960));
     const TarifProduit tarif = lireEtiquette(s("12,5 €ht | kg | 3 | 5,5"));
     EXPECT_DOUBLE_EQ(tarif.prix, 12.5);
-    EXPECT_DOUBLE_EQ(tarif.taux, 5.5);
+    EXPECT_EQ(tarif.taux, tauxComptes);
     EXPECT_EQ(tarif.champPrix, s("12,5 €ht "));
     EXPECT_EQ(tarif.champUnite, s(" kg "));
     EXPECT_EQ(tarif.code, s("3"));
@@ -46,7 +49,7 @@ TEST(Vente, WorkedExampleTextsByteForByte) {
     EXPECT_EQ(ligne1, s("Entrecôte FR123"));
     EXPECT_EQ(ligne2, s("1,5 kg  x 25,9 €ht (€ht/ kg ) = 38,85 € ht"));
     EXPECT_EQ(libelleVente(ligne1, ligne2), ligne1 + s("\r\n") + ligne2);
-    EXPECT_EQ(texteTotal(1.5 * 25.9 * (1 + 5.5 / 100)), s("40,99 €ttc"));
+    EXPECT_EQ(texteTotal(Montant::depuisCentimes(4099)), s("40,99 €ttc"));
     EXPECT_EQ(captionProduit(s("Côte de boeuf")), s("Côte\nde\nboeuf"));
     EXPECT_EQ(ligne1Vente(captionProduit(s("Côte de boeuf")), QString()), s("Côte de boeuf "));
 }
@@ -114,6 +117,6 @@ TEST(Vente, CatalogueQueries) {
     ASSERT_TRUE(lignes);
     ASSERT_EQ(lignes->size(), 2);
     EXPECT_EQ((*lignes)[1].libelle, s("c"));
-    EXPECT_TRUE(supprimerOperation(contexte.BaseDonnees, (*lignes)[1].id));
+    EXPECT_EQ(supprimerOperation(contexte.BaseDonnees, (*lignes)[1].id), Suppression::faite);
     EXPECT_EQ(lignesDuTicket(contexte.BaseDonnees, 4, contexte.DateTicket)->size(), 1);
 }
