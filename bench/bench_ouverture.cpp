@@ -11,7 +11,7 @@
 //   as long after, which the opening cannot have slowed. Target: rapport, the ratio of their
 //   medians, at most 1.5, as for any press.
 
-#include "bancfenetres.h"
+#include "banc.h"
 #include "caissebanc.h"
 #include "chronometre.h"
 #include "controls/boutoneclaire.h"
@@ -49,13 +49,8 @@ bool attendreAffichage(QWidget& fenetre) {
     return false;
 }
 
-// What "Ajouter Ventes" does to open the till.
 bool ouvrir(BAR& caisse, ContexteApplication& contexte) {
-    contexte.LignesAjoutees.clear();
-    caisse.OuvrirCaisse();
-    QApplication::processEvents();
-    caisse.definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
-    caisse.show();
+    ouvrirCaisse(caisse, contexte);
     return attendreAffichage(caisse);
 }
 
@@ -191,16 +186,15 @@ int main(int argc, char** argv) {
             "première pression après l'ouverture / une insertion brute, médianes" + ecran,
             "PremierePression", "rapport", ciblePressionRapport, "x", "mediane_insertion_ms"),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_ouverture", objectifs, [](const QString& copie) {
-            benchmark::RegisterBenchmark("OuvertureCaisse", ouvertureCaisse, copie)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(ouvertures);
-            benchmark::RegisterBenchmark("PremierePression", premierePression, copie)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(ouvertures);
-            return QString();
-        });
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_ouverture", BaseDuBanc::copie, true, objectifs, [](const QString& copie) {
+             for (const auto& [nom, fonction] : {std::pair{"OuvertureCaisse", &ouvertureCaisse},
+                                                 {"PremierePression", &premierePression}})
+                 benchmark::RegisterBenchmark(nom, fonction, copie)
+                     ->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(ouvertures);
+             return QString();
+         }});
 }

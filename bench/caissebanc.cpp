@@ -4,6 +4,7 @@
 #include "core/shopdatabase.h"
 #include "till/vente.h"
 
+#include <QApplication>
 #include <QSqlError>
 
 std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
@@ -15,6 +16,14 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
     }
     contexte.FichierParametres = QStringLiteral("plixor_boucherie.ini");
     return std::make_unique<BAR>(contexte);
+}
+
+void ouvrirCaisse(BAR& caisse, ContexteApplication& contexte) {
+    contexte.LignesAjoutees.clear();
+    caisse.OuvrirCaisse();
+    QApplication::processEvents();
+    caisse.definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
+    caisse.show();
 }
 
 InsertionNue::InsertionNue(const ContexteApplication& contexte)

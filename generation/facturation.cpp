@@ -1,10 +1,10 @@
-#include "facturation.h"
+#include "generation/facturation.h"
 
 #include "accounts/facturertickets.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
+#include "generation/ecrituresbase.h"
+#include "generation/hasard.h"
 
 #include <QTime>
 
