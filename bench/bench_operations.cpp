@@ -9,6 +9,7 @@
 #include "basetravail.h"
 #include "core/contexteapplication.h"
 #include "core/operations.h"
+#include "core/shopdatabase.h"
 #include "till/vente.h"
 
 #include <QSqlDatabase>
