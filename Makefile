@@ -1,7 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
-PREFIX ?= /opt/plixor-boucherie
-SETTINGS_DIR ?= /var/lib/plixor-boucherie
-SETTINGS_GROUP ?= users
+# The install paths are those of packaging/chemins.cmake.
+chemin = $(shell sed -n 's/^set($(1) \(.*\))$$/\1/p' packaging/chemins.cmake)
+PREFIX ?= $(call chemin,PLIXOR_DOSSIER_PAQUET)
+SETTINGS_DIR ?= $(call chemin,PLIXOR_DOSSIER_PARAMETRES)
+SETTINGS_GROUP ?= $(call chemin,PLIXOR_GROUPE)
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -40,25 +42,21 @@ test: deps
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 FIGURES := build/bench/figures
-BANCS := plixor_bench_demarrage plixor_bench plixor_bench_comptes plixor_bench_clients \
-    plixor_bench_caisse plixor_bench_impression plixor_bench_facturer plixor_bench_journee \
-    plixor_bench_ouverture
 
-# Every program's figures and peak memory go to $(FIGURES), from which the performance
-# document is written at the end.
+# Every run listed in build/bench/bench/bancs.tsv (written by bench/CMakeLists.txt) leaves
+# its figures and peak memory in $(FIGURES), from which the performance document is
+# written at the end; a run on the xcb display goes under Xvfb at 1920 x 1080.
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF -DPLIXOR_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	rm -rf $(FIGURES) && mkdir -p $(FIGURES)
+	cp build/bench/bench/bancs.tsv $(FIGURES)/
 	python3 scripts/document-performance debut $(FIGURES)
-	cd build/bench/bench && for programme in $(BANCS); do \
-	    PLIXOR_BENCH_FIGURES=../figures/$$programme.tsv QT_QPA_PLATFORM=offscreen \
-	    /usr/bin/time -f %M -o ../figures/$$programme.mem ./$$programme || exit 1; \
-	done
-	@# Opening the till again on a real 1920 x 1080 display, whose picture is copied.
-	cd build/bench/bench && PLIXOR_BENCH_FIGURES=../figures/plixor_bench_ouverture_x.tsv \
-	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
-	    /usr/bin/time -f %M -o ../figures/plixor_bench_ouverture_x.mem ./plixor_bench_ouverture
+	cd build/bench/bench && while IFS='	' read -r nom programme ecran quoi; do \
+	    set -- /usr/bin/time -f %M -o ../figures/$$nom.mem ./$$programme; \
+	    [ "$$ecran" = offscreen ] || set -- xvfb-run -a -s "-screen 0 1920x1080x24" "$$@"; \
+	    PLIXOR_BENCH_FIGURES=../figures/$$nom.tsv QT_QPA_PLATFORM=$$ecran "$$@" </dev/null || exit 1; \
+	done < bancs.tsv
 	python3 scripts/document-performance document $(FIGURES) docs/performance.md
 
 clean:
@@ -109,11 +107,11 @@ test-asan: deps
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets (clang, installed for this step only), each run FUZZ_SECONDS
-# seconds on its seed corpus in fuzz/corpus; the first crash, hang or leak fails.
+# seconds on its seed corpus in fuzz/corpus; the first crash, hang or leak fails. The
+# targets are those fuzz/CMakeLists.txt lists.
 FUZZ_SECONDS ?= 25
 fuzz:
 	@scripts/install-deps fuzz
 	cmake --preset fuzz
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_conversion fuzz_parametreini \
-	    fuzz_metafichier fuzz_lignes fuzz_miseajour
+	cmake --build build/fuzz -j $(JOBS) --target $$(cat build/fuzz/fuzz/cibles.txt)
 	fuzz/lancer $(FUZZ_SECONDS)

@@ -1,7 +1,7 @@
 #include "basereference.h"
 
 #include "core/shopdatabase.h"
-#include "generateurbase.h"
+#include "generation/generateurbase.h"
 
 #include <QDir>
 #include <QFile>

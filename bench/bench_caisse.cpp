@@ -11,16 +11,15 @@
 // The mediane_* and p99_* counters are over single calls; mediane_affichage_ms is the part
 // of the press spent painting the updated tape and display.
 
-#include "bancfenetres.h"
+#include "banc.h"
 #include "basereference.h"
-#include "basetravail.h"
 #include "caissebanc.h"
-#include "catalogue.h"
 #include "chronometre.h"
 #include "controls/boutoneclaire.h"
 #include "controls/ticketdecaisse.h"
 #include "core/shopdatabase.h"
-#include "ecrituresbase.h"
+#include "generation/catalogue.h"
+#include "generation/ecrituresbase.h"
 #include "till/bar.h"
 
 #include <QApplication>
@@ -62,6 +61,7 @@ int prochainCode(QSqlDatabase& base) {
                : 1;
 }
 
+// The two families of the family-change benchmark, added to the scratch copy.
 QString ecrireProduits(QSqlDatabase& base) {
     int code = prochainCode(base);
     EcrituresBase ecritures(base);
@@ -75,11 +75,6 @@ QString ecrireProduits(QSqlDatabase& base) {
     return base.commit() ? QString() : base.lastError().text();
 }
 
-// The two families of the family-change benchmark, added to the scratch copy.
-QString ajouterFamilles(const QString& chemin) {
-    return modifierBase(chemin, ecrireProduits);
-}
-
 // The till open and shown for a client, on the first family; empty when the database
 // cannot be opened, with the reason given to the benchmark.
 std::unique_ptr<BAR> caisseOuverte(benchmark::State& etat, ContexteApplication& contexte,
@@ -87,9 +82,7 @@ std::unique_ptr<BAR> caisseOuverte(benchmark::State& etat, ContexteApplication& 
     auto caisse = caissePrete(etat, contexte, chemin);
     if (!caisse)
         return nullptr;
-    caisse->OuvrirCaisse();
-    caisse->definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
-    caisse->show();
+    ouvrirCaisse(*caisse);
     caisse->RafraichirBoutons(QString());
     QApplication::processEvents();
     return caisse;
@@ -115,9 +108,8 @@ void pauseEntrePressions(TicketDeCaisse& ruban) {
 // A new ticket, and the keyboard focus on the product pressed, where a click leaves it;
 // the till's repainting over the screen done before the first press, as it is by the time
 // a hand reaches the keys.
-void nouveauTicket(ContexteApplication& contexte, BAR& caisse, TicketDeCaisse& ruban) {
-    contexte.LignesAjoutees.clear();
-    caisse.OuvrirCaisse();
+void nouveauTicket(BAR& caisse, TicketDeCaisse& ruban) {
+    ouvrirCaisse(caisse);
     caisse.findChild<BoutonEclaire*>(QStringLiteral("Consommation(0)"))->setFocus();
     QApplication::processEvents();
     pauseEntrePressions(ruban);
@@ -139,7 +131,7 @@ void pressionProduit(benchmark::State& etat, const QString& chemin, int lignesPa
     qint64 pressions = 0;
     for (auto _ : etat) {
         if (pressions++ % lignesParTicket == 0)
-            nouveauTicket(contexte, *caisse, *ruban);
+            nouveauTicket(*caisse, *ruban);
         pression.demarrer();
         caisse->ConsommationClick(0);
         affichage.demarrer();
@@ -225,18 +217,16 @@ int main(int argc, char** argv) {
         objectifCompteur("changer de famille (60 produits), médiane",
                          "ChangementFamille/produits:60", "mediane_ms", 10, "ms"),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_caisse", objectifs, [](const QString& copie) {
-            const QString erreur = ajouterFamilles(copie);
-            if (!erreur.isEmpty())
-                return erreur;
-            enregistrerPression(copie, lignesTicketCourant);
-            enregistrerPression(copie, lignesTicketLong);
-            benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-            return QString();
-        });
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_caisse", BaseDuBanc::copie, true, objectifs, [](const QString& copie) {
+             enregistrerPression(copie, lignesTicketCourant);
+             enregistrerPression(copie, lignesTicketLong);
+             benchmark::RegisterBenchmark("ChangementFamille/produits:60", changementFamille, copie)
+                 ->Unit(benchmark::kMillisecond)
+                 ->UseRealTime()
+                 ->Repetitions(5)
+                 ->ReportAggregatesOnly(true);
+             return modifierBase(copie, ecrireProduits);
+         }});
 }

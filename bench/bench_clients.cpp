@@ -6,18 +6,16 @@
 
 #include "accounts/clients.h"
 #include "accounts/comptesclients.h"
-#include "bancfenetres.h"
-#include "basereference.h"
-#include "basetravail.h"
+#include "banc.h"
 #include "chronometre.h"
-#include "clientsgeneres.h"
 #include "core/demarrage.h"
 #include "core/parametreini.h"
 #include "core/programlocation.h"
 #include "core/shopdatabase.h"
-#include "ecrituresbase.h"
-#include "generateurbase.h"
-#include "hasard.h"
+#include "generation/clientsgeneres.h"
+#include "generation/ecrituresbase.h"
+#include "generation/generateurbase.h"
+#include "generation/hasard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +33,8 @@ namespace {
 constexpr int clientsVoulus = 10000;
 constexpr int clientChoisi = clientsVoulus / 2;
 
+// The generated database holds one client per hundred lines: a smaller one is topped up
+// with generated clients, so the list always holds at least ten thousand.
 QString ecrireClients(QSqlDatabase& base) {
     EcrituresBase ecritures(base);
     Hasard hasard(graineParDefaut);
@@ -46,12 +46,6 @@ QString ecrireClients(QSqlDatabase& base) {
             return ecritures.erreur();
         }
     return base.commit() ? QString() : base.lastError().text();
-}
-
-// The generated database holds one client per hundred lines: a smaller one is topped up
-// with generated clients, so the list always holds at least ten thousand.
-QString completerClients(const QString& chemin) {
-    return modifierBase(chemin, ecrireClients);
 }
 
 // The window as the program opens it (its start-up pointed at the scratch copy, in a
@@ -154,16 +148,14 @@ int main(int argc, char** argv) {
         objectifCompteur("choisir un client parmi 10 000, médiane",
                          "SelectionClient/tri_par_numero", "mediane_ms", image, "ms"),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_clients", objectifs, [](const QString& copie) {
-            const QString erreur = completerClients(copie);
-            if (!erreur.isEmpty())
-                return erreur;
-            const QString parNumero = QStringLiteral("Tri par numéro");
-            const QString parNom = QStringLiteral("Tri par nom");
-            enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie, parNumero);
-            enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie, parNom);
-            enregistrer("SelectionClient/tri_par_numero", selectionClient, copie, parNumero);
-            return QString();
-        });
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_clients", BaseDuBanc::copie, true, objectifs, [](const QString& copie) {
+             const QString parNumero = QStringLiteral("Tri par numéro");
+             const QString parNom = QStringLiteral("Tri par nom");
+             enregistrer("ListeClients/tri_par_numero", reconstructionListe, copie, parNumero);
+             enregistrer("ListeClients/tri_par_nom", reconstructionListe, copie, parNom);
+             enregistrer("SelectionClient/tri_par_numero", selectionClient, copie, parNumero);
+             return modifierBase(copie, ecrireClients);
+         }});
 }

@@ -5,16 +5,15 @@
 
 #include "accounts/clients.h"
 #include "accounts/comptesclients.h"
-#include "bancfenetres.h"
-#include "basereference.h"
-#include "basetravail.h"
-#include "catalogue.h"
-#include "clientsgeneres.h"
+#include "banc.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
 #include "core/tva.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
+#include "generation/catalogue.h"
+#include "generation/clientsgeneres.h"
+#include "generation/ecrituresbase.h"
+#include "generation/hasard.h"
+#include "generation/lignetiree.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -31,25 +30,15 @@ constexpr int factures = 500;
 constexpr int paiements = 500;
 constexpr int lignesParTicket = 3;
 
-struct GrandCompte {
-    int numero = 0;
-    QString erreur;
-};
-
 QString dateTicket(int rang) {
     return texteDateBase(QDateTime(QDate(2040, 1, 2), QTime(8, 0)).addSecs(600LL * rang));
 }
 
 bool ecrireTicket(EcrituresBase& ecritures, const QList<ProduitGenere>& catalogue, int client,
                   int rang, Hasard& hasard) {
-    for (int i = 0; i < lignesParTicket; ++i) {
-        const ProduitGenere& produit = hasard.parmi(catalogue);
-        const double quantite = quantiteVendue(produit, hasard);
-        if (!ecritures.ajouterLigne(
-                client, dateTicket(rang), -produit.prix * quantite,
-                texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite)))
+    for (int i = 0; i < lignesParTicket; ++i)
+        if (!ecrireLigneTiree(ecritures, catalogue, client, dateTicket(rang), hasard))
             return false;
-    }
     return true;
 }
 
@@ -96,26 +85,16 @@ bool ecrireCompte(EcrituresBase& ecritures, QSqlDatabase& base, int client) {
 }
 
 // Adds the large account to the scratch copy, in one transaction.
-GrandCompte ajouterGrandCompte(const QString& chemin) {
-    const QString connexion = QStringLiteral("grand-compte");
-    GrandCompte compte;
-    compte.erreur = ouvrirBase(connexion, chemin, false);
-    if (compte.erreur.isEmpty()) {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        compte.numero = prochainNumeroClient(base).value_or(0);
-        EcrituresBase ecritures(base);
-        base.transaction();
-        const bool ecrit =
-            ecritures.erreur().isEmpty() && ecrireCompte(ecritures, base, compte.numero);
-        if (!ecrit || !base.commit()) {
-            compte.erreur =
-                ecritures.erreur().isEmpty() ? base.lastError().text() : ecritures.erreur();
-            base.rollback();
-        }
-        base.close();
-    }
-    QSqlDatabase::removeDatabase(connexion);
-    return compte;
+QString ajouterGrandCompte(QSqlDatabase& base, int& client) {
+    client = prochainNumeroClient(base).value_or(0);
+    EcrituresBase ecritures(base);
+    base.transaction();
+    if (ecritures.erreur().isEmpty() && ecrireCompte(ecritures, base, client) && base.commit())
+        return {};
+    const QString erreur =
+        ecritures.erreur().isEmpty() ? base.lastError().text() : ecritures.erreur();
+    base.rollback();
+    return erreur;
 }
 
 // The reads behind the record and the lists, each row's values read and nothing built.
@@ -208,13 +187,15 @@ int main(int argc, char** argv) {
                         "SelectionClient/fenetre", "SelectionClient/requetes_nues", 2),
         objectifTemps("choisir le client au grand compte", "SelectionClient/fenetre", 100),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_comptes", objectifs, [](const QString& copie) {
-            const GrandCompte compte = ajouterGrandCompte(copie);
-            if (!compte.erreur.isEmpty())
-                return compte.erreur;
-            enregistrer("SelectionClient/requetes_nues", requetesNues, copie, compte.numero);
-            enregistrer("SelectionClient/fenetre", selectionClient, copie, compte.numero);
-            return QString();
-        });
+    int client = 0;
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_comptes", BaseDuBanc::copie, true, objectifs,
+         [&client](const QString& copie) {
+             const QString erreur = modifierBase(
+                 copie, [&client](QSqlDatabase& base) { return ajouterGrandCompte(base, client); });
+             enregistrer("SelectionClient/requetes_nues", requetesNues, copie, client);
+             enregistrer("SelectionClient/fenetre", selectionClient, copie, client);
+             return erreur;
+         }});
 }

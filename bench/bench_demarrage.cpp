@@ -4,15 +4,13 @@
 // of the moment. Target: the start-up within twice the plain copy plus 50 ms.
 // PLIXOR_BENCH_LINES sets the database's size.
 
+#include "banc.h"
 #include "basereference.h"
 #include "basetravail.h"
 #include "chronometre.h"
 #include "core/demarrage.h"
 #include "core/parametreini.h"
-#include "lancement.h"
-#include "objectif.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +22,7 @@
 namespace {
 
 constexpr int demarrages = 10;
+const std::string nomBanc = "Demarrage/sauvegarde_et_ouverture";
 constexpr double facteurCible = 2;
 constexpr double margeCibleMs = 50;
 
@@ -81,24 +80,31 @@ void demarrage(benchmark::State& etat, const QString& reference) {
             return;
         }
     }
-    const double copieMs = chronoCopie.medianeMillisecondes();
-    const double demarrageMs = chronoDemarrage.medianeMillisecondes();
-    etat.counters["copie_simple_ms"] = copieMs;
-    etat.counters["demarrage_ms"] = demarrageMs;
-    annoncerRepere("copie simple de la base (médiane)", copieMs, "ms");
-    annoncerObjectif("démarrage : sauvegarde et ouverture de la base, contre 2 × copie + 50 ms",
-                     demarrageMs, facteurCible * copieMs + margeCibleMs, "ms", copieMs);
+    etat.counters["copie_simple_ms"] = chronoCopie.medianeMillisecondes();
+    etat.counters["demarrage_ms"] = chronoDemarrage.medianeMillisecondes();
+}
+
+std::optional<double> cible(const Resultats& resultats) {
+    const auto copie = resultats.compteur(nomBanc, "copie_simple_ms");
+    return copie ? std::optional(facteurCible * *copie + margeCibleMs) : std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    const QTemporaryDir reglages;
-    if (!reglages.isValid())
-        return 1;
-    // The settings file goes to a folder of the run, never the machine's own.
-    qputenv("PLIXOR_WINDOWS_DIR", reglages.path().toLocal8Bit());
-    return lancerSurBaseReference(argc, argv, "plixor_bench_demarrage",
-                                  "Demarrage/sauvegarde_et_ouverture", demarrage, demarrages);
+    const std::vector<Objectif> objectifs{
+        repere("copie simple de la base (médiane)", lireCompteur(nomBanc, "copie_simple_ms"), "ms"),
+        {"démarrage : sauvegarde et ouverture de la base, contre 2 × copie + 50 ms",
+         lireCompteur(nomBanc, "demarrage_ms"), "ms", cible,
+         lireCompteur(nomBanc, "copie_simple_ms")},
+    };
+    return executerBanc(argc, argv,
+                        {"plixor_bench_demarrage", BaseDuBanc::reference, false, objectifs,
+                         [](const QString& reference) {
+                             benchmark::RegisterBenchmark(nomBanc.c_str(), demarrage, reference)
+                                 ->Unit(benchmark::kMillisecond)
+                                 ->UseManualTime()
+                                 ->Iterations(demarrages);
+                             return QString();
+                         }});
 }

@@ -3,14 +3,14 @@
 // beside it. PLIXOR_BENCH_LINES sets the database's size.
 
 #include "accounts/facturertickets.h"
+#include "banc.h"
 #include "basetravail.h"
-#include "catalogue.h"
 #include "chronometre.h"
 #include "core/shopdatabase.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
-#include "lancement.h"
-#include "objectif.h"
+#include "generation/catalogue.h"
+#include "generation/ecrituresbase.h"
+#include "generation/hasard.h"
+#include "generation/lignetiree.h"
 
 #include <QSqlQuery>
 
@@ -23,6 +23,7 @@ constexpr int client = 1;
 constexpr int facturations = 30;
 constexpr double cibleMillisecondes = 50;
 constexpr double facteurCible = 3;
+const std::string nomBanc = "Facturer/50_tickets";
 
 // Writes, without timing them, the open tickets of one invoicing: 1 to 15 lines each,
 // dated after every ticket of the shop.
@@ -38,13 +39,8 @@ public:
         for (int i = 0; i < ticketsParFacture; ++i) {
             const QDateTime date =
                 QDateTime(QDate(2041, 1, 1), QTime(8, 0)).addSecs(60LL * m_rang++);
-            for (int ligne = m_hasard.entier(1, 15); ligne > 0; --ligne) {
-                const ProduitGenere& produit = m_hasard.parmi(m_catalogue);
-                const double quantite = quantiteVendue(produit, m_hasard);
-                m_ecritures.ajouterLigne(
-                    client, texteDateBase(date), -produit.prix * quantite,
-                    texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite));
-            }
+            for (int ligne = m_hasard.entier(1, 15); ligne > 0; --ligne)
+                ecrireLigneTiree(m_ecritures, m_catalogue, client, texteDateBase(date), m_hasard);
             dates.append(date);
         }
         m_base.commit();
@@ -71,8 +67,8 @@ struct Chronos {
 void insererNu(QSqlDatabase& base, Chronometre& chrono) {
     QSqlQuery requete(base);
     requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                   "paiement, libelle) VALUES (?, '2040-12-31 23:59:59', -38.85, "
-                                   "'   ', ?)"));
+                                   "paiement, libelle, tauxtva) VALUES (?, '2040-12-31 23:59:59', "
+                                   "-38.85, '   ', ?, 5.5)"));
     requete.addBindValue(client);
     requete.addBindValue(QStringLiteral("Entrecôte FR1\r\n1,5 kg  x 25,9 €ht = 38,85 € ht"));
     chrono.demarrer();
@@ -81,14 +77,15 @@ void insererNu(QSqlDatabase& base, Chronometre& chrono) {
     requete.exec(QStringLiteral("DELETE FROM OPERATIONS WHERE date = '2040-12-31 23:59:59'"));
 }
 
-// What "FACTURER" reads, run bare: the highest number and the sum of each ticket.
+// What "FACTURER" reads, run bare: the highest number and the lines of each ticket with
+// their rates.
 void lireNu(QSqlDatabase& base, const QList<QDateTime>& dates, Chronometre& chrono) {
     QSqlQuery maximum(base);
     QSqlQuery somme(base);
     maximum.setForwardOnly(true);
     somme.setForwardOnly(true);
     maximum.prepare(QStringLiteral("SELECT max(FACTURE) FROM FACTURES"));
-    somme.prepare(QStringLiteral("SELECT count(*), sum(prix) FROM OPERATIONS WHERE "
+    somme.prepare(QStringLiteral("SELECT prix, tauxtva FROM OPERATIONS WHERE "
                                  "numeroreservation = ? AND date = ? AND facture IS NULL"));
     chrono.demarrer();
     maximum.exec();
@@ -98,21 +95,10 @@ void lireNu(QSqlDatabase& base, const QList<QDateTime>& dates, Chronometre& chro
         somme.bindValue(0, client);
         somme.bindValue(1, texteDateBase(date));
         somme.exec();
-        somme.next();
-        benchmark::DoNotOptimize(somme.value(1));
+        while (somme.next())
+            benchmark::DoNotOptimize(somme.value(1));
     }
     chrono.arreter();
-}
-
-void annoncer(const Chronos& chronos) {
-    const double facturer = chronos.facturer.medianeMillisecondes();
-    const double insertion = chronos.insertion.medianeMillisecondes();
-    const double lectures = chronos.lectures.medianeMillisecondes();
-    annoncerObjectif("FACTURER, 50 tickets (médiane)", facturer, cibleMillisecondes, "ms");
-    annoncerRepere("  insertion durable nue (médiane)", insertion, "ms");
-    annoncerRepere("  lectures de FACTURER nues (médiane)", lectures, "ms");
-    annoncerObjectif("FACTURER, 50 tickets, contre 3 × (insertion + lectures nues)", facturer,
-                     facteurCible * (insertion + lectures), "ms", insertion + lectures);
 }
 
 // Each round times a bare insert, the bare reads of a new set of tickets, then the
@@ -132,29 +118,55 @@ void facturerRondes(benchmark::State& etat, QSqlDatabase& base) {
             return;
         }
     }
+    etat.counters["facturer_ms"] = chronos.facturer.medianeMillisecondes();
     etat.counters["insertion_nue_ms"] = chronos.insertion.medianeMillisecondes();
     etat.counters["lectures_nues_ms"] = chronos.lectures.medianeMillisecondes();
-    annoncer(chronos);
 }
 
 void facturer(benchmark::State& etat, const QString& reference) {
     const BaseTravail copie(reference);
-    const QString connexion = QStringLiteral("facturer");
-    const QString erreur =
-        copie.erreur().isEmpty() ? ouvrirBase(connexion, copie.chemin(), false) : copie.erreur();
-    if (erreur.isEmpty()) {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        facturerRondes(etat, base);
-        base.close();
-    } else {
+    const QString erreur = copie.erreur().isEmpty() ? modifierBase(copie.chemin(),
+                                                                   [&etat](QSqlDatabase& base) {
+                                                                       facturerRondes(etat, base);
+                                                                       return QString();
+                                                                   })
+                                                    : copie.erreur();
+    if (!erreur.isEmpty())
         etat.SkipWithError(qPrintable(erreur));
-    }
-    QSqlDatabase::removeDatabase(connexion);
+}
+
+// The bare insert plus the bare reads, the floor of the invoicing.
+std::optional<double> lecturesEtInsertion(const Resultats& resultats) {
+    const auto insertion = resultats.compteur(nomBanc, "insertion_nue_ms");
+    const auto lectures = resultats.compteur(nomBanc, "lectures_nues_ms");
+    return insertion && lectures ? std::optional(*insertion + *lectures) : std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return lancerSurBaseReference(argc, argv, "plixor_bench_facturer", "Facturer/50_tickets",
-                                  facturer, facturations);
+    const std::vector<Objectif> objectifs{
+        objectifCompteur("FACTURER, 50 tickets (médiane)", nomBanc, "facturer_ms",
+                         cibleMillisecondes, "ms"),
+        repere("  insertion durable nue (médiane)", lireCompteur(nomBanc, "insertion_nue_ms"),
+               "ms"),
+        repere("  lectures de FACTURER nues (médiane)", lireCompteur(nomBanc, "lectures_nues_ms"),
+               "ms"),
+        {"FACTURER, 50 tickets, contre 3 × (insertion + lectures nues)",
+         lireCompteur(nomBanc, "facturer_ms"), "ms",
+         [](const Resultats& r) -> std::optional<double> {
+             const auto plancher = lecturesEtInsertion(r);
+             return plancher ? std::optional(facteurCible * *plancher) : std::nullopt;
+         },
+         lecturesEtInsertion},
+    };
+    return executerBanc(argc, argv,
+                        {"plixor_bench_facturer", BaseDuBanc::reference, false, objectifs,
+                         [](const QString& reference) {
+                             benchmark::RegisterBenchmark(nomBanc.c_str(), facturer, reference)
+                                 ->Unit(benchmark::kMillisecond)
+                                 ->UseManualTime()
+                                 ->Iterations(facturations);
+                             return QString();
+                         }});
 }

@@ -3,16 +3,17 @@
 // written, and another page shown in the preview window. Each figure is printed beside
 // its target. PLIXOR_BENCH_LINES sets the database's size.
 
-#include "bancfenetres.h"
-#include "catalogue.h"
-#include "clientsgeneres.h"
+#include "banc.h"
 #include "controls/picturebox.h"
 #include "core/contexteapplication.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
 #include "core/tva.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
+#include "generation/catalogue.h"
+#include "generation/clientsgeneres.h"
+#include "generation/ecrituresbase.h"
+#include "generation/hasard.h"
+#include "generation/lignetiree.h"
 #include "printing/apercufacture.h"
 #include "printing/compositionfacture.h"
 #include "printing/documentpdf.h"
@@ -34,10 +35,6 @@ namespace {
 constexpr int lignesFacture = 500;
 const QString numero = QStringLiteral("99999999");
 
-struct Facture {
-    int client = 0;
-};
-
 QString dateLigne(int rang) {
     // Tickets of about ten lines, a day apart.
     return texteDateBase(QDateTime(QDate(2041, 1, 2), QTime(9, 0)).addDays(rang / 10));
@@ -56,14 +53,11 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
     const QList<ProduitGenere> catalogue = catalogueGenere(hasard);
     double total = 0;
     for (int rang = 0; rang < lignesFacture; ++rang) {
-        const ProduitGenere& produit = hasard.parmi(catalogue);
-        const double quantite = quantiteVendue(produit, hasard);
-        total -= produit.prix * quantite;
-        if (!ecritures.ajouterLigne(
-                client, dateLigne(rang), -produit.prix * quantite,
-                texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite)) ||
-            !ecritures.tamponnerTicket(numero, client, dateLigne(rang)))
+        const auto montant =
+            ecrireLigneTiree(ecritures, catalogue, client, dateLigne(rang), hasard);
+        if (!montant || !ecritures.tamponnerTicket(numero, client, dateLigne(rang)))
             return ecritures.erreur();
+        total += *montant;
     }
     if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
                                   total * tauxComptes.facteur(), QString()))
@@ -79,12 +73,12 @@ QString letterhead(const QString& dossierProgramme) {
                : QStringLiteral("papier à en-tête introuvable");
 }
 
-struct Banc {
+struct Donnees {
     QString chemin;
     int client = 0;
     QTemporaryDir programme;
 };
-Banc* banc = nullptr;
+Donnees* banc = nullptr;
 
 // What the preview does when it opens: every page composed, the last one painted.
 void composerApercu(benchmark::State& etat) {
@@ -110,7 +104,7 @@ void ecrirePdf(benchmark::State& etat) {
     for (auto _ : etat) {
         const EnTete entete = EnTete::charger(banc->programme.path());
         ecrireDocumentPdf(fichier, [&](Surface& feuilles) {
-            imprimer(feuilles, 10000, contexte.BaseDonnees, numero, banc->client, entete);
+            imprimer(feuilles, toutesLesPages, contexte.BaseDonnees, numero, banc->client, entete);
         });
     }
     etat.counters["octets"] = static_cast<double>(QFileInfo(fichier).size());
@@ -137,7 +131,7 @@ void autrePage(benchmark::State& etat) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Banc donnees;
+    Donnees donnees;
     banc = &donnees;
     const std::vector<Objectif> objectifs{
         objectifTemps("composer les 20 pages de l'aperçu d'une facture de 500 lignes, médiane",
@@ -145,24 +139,25 @@ int main(int argc, char** argv) {
         objectifTemps("écrire le PDF d'une facture de 500 lignes, médiane", "pdf_500_lignes", 500),
         objectifTemps("montrer une autre page de l'aperçu, médiane", "apercu_autre_page", 16),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_impression", objectifs, [](const QString& copie) {
-            banc->chemin = copie;
-            QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
-                base.transaction();
-                const QString ecrit = ecrireFacture(base, banc->client);
-                return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
-            });
-            if (erreur.isEmpty())
-                erreur = letterhead(banc->programme.path());
-            for (const auto& [nom, fonction] :
-                 {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
-                  {"pdf_500_lignes", &ecrirePdf},
-                  {"apercu_autre_page", &autrePage}})
-                benchmark::RegisterBenchmark(nom, fonction)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Repetitions(5)
-                    ->ReportAggregatesOnly(true);
-            return erreur;
-        });
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_impression", BaseDuBanc::copie, true, objectifs, [](const QString& copie) {
+             banc->chemin = copie;
+             QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
+                 base.transaction();
+                 const QString ecrit = ecrireFacture(base, banc->client);
+                 return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
+             });
+             if (erreur.isEmpty())
+                 erreur = letterhead(banc->programme.path());
+             for (const auto& [nom, fonction] :
+                  {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
+                   {"pdf_500_lignes", &ecrirePdf},
+                   {"apercu_autre_page", &autrePage}})
+                 benchmark::RegisterBenchmark(nom, fonction)
+                     ->Unit(benchmark::kMillisecond)
+                     ->Repetitions(5)
+                     ->ReportAggregatesOnly(true);
+             return erreur;
+         }});
 }

@@ -3,10 +3,10 @@
 // durable when its call returns; against a double-entry accounting program's time for it.
 
 #include "accounts/clients.h"
+#include "banc.h"
 #include "basetravail.h"
 #include "core/contexteapplication.h"
 #include "journee.h"
-#include "objectif.h"
 
 #include <QSqlQuery>
 
@@ -49,32 +49,6 @@ double memoireMaximaleMio() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Each figure per call beside the accounting program's; the target is the whole day's.
-void annoncer(const BilanJournee& bilan) {
-    const struct {
-        const char* mesure;
-        double secondes;
-        int appels;
-        double repere;
-    } figures[] = {
-        {"Journée : ms par ligne (AjouterOperation)", bilan.lignes, lignesJournee, repereLigne},
-        {"Journée : ms par facture (FACTURER, un ticket)", bilan.factures, ticketsJournee,
-         repereFacture},
-        {"Journée : ms par paiement (ajout puis lettrage)", bilan.paiements, bilan.nombrePaiements,
-         reperePaiement},
-    };
-    for (const auto& figure : figures) {
-        annoncerRepere(figure.mesure, figure.secondes * 1000 / figure.appels, "ms");
-        annoncerRepere("  en comptabilité en partie double", figure.repere, "ms");
-    }
-    annoncerObjectif("Journée entière (dix fois moins que la comptabilité)",
-                     bilan.lignes + bilan.factures + bilan.paiements, repereTotal / facteurCible,
-                     "s");
-    annoncerRepere("  en comptabilité en partie double", repereTotal, "s");
-    annoncerRepere("Mémoire maximale du programme de mesure", memoireMaximaleMio(), "MiB");
-    annoncerRepere("  en comptabilité en partie double", repereMemoire, "MiB");
-}
-
 void journee(benchmark::State& etat) {
     const BaseTravail copie{QString()};
     ContexteApplication contexte;
@@ -101,20 +75,43 @@ void journee(benchmark::State& etat) {
     etat.counters["ms_par_ligne"] = bilan.lignes * 1000 / lignesJournee;
     etat.counters["ms_par_facture"] = bilan.factures * 1000 / ticketsJournee;
     etat.counters["ms_par_paiement"] = bilan.paiements * 1000 / bilan.nombrePaiements;
-    annoncer(bilan);
+    etat.counters["total_s"] = bilan.lignes + bilan.factures + bilan.paiements;
+}
+
+// Each figure per call beside the accounting program's; the target is the whole day's.
+std::vector<Objectif> objectifs() {
+    const std::string banc = "Journee/20000_lignes";
+    const std::string comptabilite = "  en comptabilité en partie double";
+    return {
+        repere("Journée : ms par ligne (AjouterOperation)", lireCompteur(banc, "ms_par_ligne"),
+               "ms"),
+        repere(comptabilite, lireConstante(repereLigne), "ms"),
+        repere("Journée : ms par facture (FACTURER, un ticket)",
+               lireCompteur(banc, "ms_par_facture"), "ms"),
+        repere(comptabilite, lireConstante(repereFacture), "ms"),
+        repere("Journée : ms par paiement (ajout puis lettrage)",
+               lireCompteur(banc, "ms_par_paiement"), "ms"),
+        repere(comptabilite, lireConstante(reperePaiement), "ms"),
+        objectifCompteur("Journée entière (dix fois moins que la comptabilité)", banc, "total_s",
+                         repereTotal / facteurCible, "s"),
+        repere(comptabilite, lireConstante(repereTotal), "s"),
+        repere(
+            "Mémoire maximale du programme de mesure",
+            [](const Resultats&) { return std::optional(memoireMaximaleMio()); }, "MiB"),
+        repere(comptabilite, lireConstante(repereMemoire), "MiB"),
+    };
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RegisterBenchmark("Journee/20000_lignes", journee)
-        ->Unit(benchmark::kSecond)
-        ->UseManualTime()
-        ->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_journee", BaseDuBanc::aucune, false, objectifs(), [](const QString&) {
+             benchmark::RegisterBenchmark("Journee/20000_lignes", journee)
+                 ->Unit(benchmark::kSecond)
+                 ->UseManualTime()
+                 ->Iterations(1);
+             return QString();
+         }});
 }

@@ -1,5 +1,11 @@
-#include "bench_operations.h"
+// plixor_bench: the sale-line write on copies of the generated shop database (built or
+// found in its cache; PLIXOR_BENCH_LINES sets its size): the bare durable insert (the
+// floor) on an empty database and on a copy, and AjouterOperation on a copy, whose size
+// goes into their names. Target: AjouterOperation within the product press's budget of
+// 1.5 × the bare insert, of which it is the database's part.
 
+#include "banc.h"
+#include "basereference.h"
 #include "basetravail.h"
 #include "core/contexteapplication.h"
 #include "core/operations.h"
@@ -32,7 +38,8 @@ QDateTime debutTickets() {
 void insererLignes(benchmark::State& etat, QSqlDatabase& base) {
     QSqlQuery requete(base);
     if (!requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, "
-                                        "prix, paiement, libelle) VALUES (?, ?, ?, ?, ?)"))) {
+                                        "prix, paiement, libelle, tauxtva) VALUES (?, ?, ?, ?, ?, "
+                                        "5.5)"))) {
         etat.SkipWithError(qPrintable(requete.lastError().text()));
         return;
     }
@@ -58,18 +65,14 @@ void insererLignes(benchmark::State& etat, QSqlDatabase& base) {
 
 void insertionBrute(benchmark::State& etat, const QString& modele) {
     const BaseTravail copie(modele);
-    const QString connexion = QStringLiteral("insertion-brute");
-    QString erreur = copie.erreur();
-    if (erreur.isEmpty())
-        erreur = ouvrirBase(connexion, copie.chemin(), false);
-    if (erreur.isEmpty()) {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        insererLignes(etat, base);
-        base.close();
-    } else {
+    const QString erreur = copie.erreur().isEmpty() ? modifierBase(copie.chemin(),
+                                                                   [&etat](QSqlDatabase& base) {
+                                                                       insererLignes(etat, base);
+                                                                       return QString();
+                                                                   })
+                                                    : copie.erreur();
+    if (!erreur.isEmpty())
         etat.SkipWithError(qPrintable(erreur));
-    }
-    QSqlDatabase::removeDatabase(connexion);
 }
 
 // A till press: the line joins the current ticket; a new ticket every fifteen lines.
@@ -109,12 +112,17 @@ void enregistrer(const std::string& nom, void (*banc)(benchmark::State&, const Q
 
 } // namespace
 
-std::vector<Objectif> enregistrerBancsOperations(const QString& reference, qint64 lignes) {
-    const std::string taille = "/lignes:" + std::to_string(lignes);
-    enregistrer("InsertionBrute/base_vide", insertionBrute, QString());
-    enregistrer("InsertionBrute" + taille, insertionBrute, reference);
-    enregistrer("AjouterOperation" + taille, ajouterOperation, reference);
-    return {objectifRapport("AjouterOperation / insertion brute, sur " + std::to_string(lignes) +
-                                " lignes",
-                            "AjouterOperation" + taille, "InsertionBrute" + taille, 1.5)};
+int main(int argc, char** argv) {
+    const std::string taille = "/lignes:" + std::to_string(lignesDuBanc());
+    const std::vector<Objectif> objectifs{objectifRapport(
+        "AjouterOperation / insertion brute, sur " + std::to_string(lignesDuBanc()) + " lignes",
+        "AjouterOperation" + taille, "InsertionBrute" + taille, 1.5)};
+    return executerBanc(argc, argv,
+                        {"plixor_bench", BaseDuBanc::reference, false, objectifs,
+                         [&taille](const QString& reference) {
+                             enregistrer("InsertionBrute/base_vide", insertionBrute, QString());
+                             enregistrer("InsertionBrute" + taille, insertionBrute, reference);
+                             enregistrer("AjouterOperation" + taille, ajouterOperation, reference);
+                             return QString();
+                         }});
 }

@@ -11,7 +11,7 @@
 //   as long after, which the opening cannot have slowed. Target: rapport, the ratio of their
 //   medians, at most 1.5, as for any press.
 
-#include "bancfenetres.h"
+#include "banc.h"
 #include "caissebanc.h"
 #include "chronometre.h"
 #include "controls/boutoneclaire.h"
@@ -49,13 +49,8 @@ bool attendreAffichage(QWidget& fenetre) {
     return false;
 }
 
-// What "Ajouter Ventes" does to open the till.
-bool ouvrir(BAR& caisse, ContexteApplication& contexte) {
-    contexte.LignesAjoutees.clear();
-    caisse.OuvrirCaisse();
-    QApplication::processEvents();
-    caisse.definirClient(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"));
-    caisse.show();
+bool ouvrir(BAR& caisse) {
+    ouvrirCaisse(caisse);
     return attendreAffichage(caisse);
 }
 
@@ -85,7 +80,7 @@ void ouvertureCaisse(benchmark::State& etat, const QString& chemin) {
     double premiere = -1;
     for (auto _ : etat) {
         chronometre.demarrer();
-        if (!ouvrir(*caisse, contexte)) {
+        if (!ouvrir(*caisse)) {
             etat.SkipWithError("la caisse ne s'affiche pas");
             return;
         }
@@ -119,7 +114,7 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
     Chronometre suivante; // the press after it, for comparison
     Chronometre brute;
     for (auto _ : etat) {
-        if (!ouvrir(*caisse, contexte)) {
+        if (!ouvrir(*caisse)) {
             etat.SkipWithError("la caisse ne s'affiche pas");
             return;
         }
@@ -137,7 +132,7 @@ void premierePression(benchmark::State& etat, const QString& chemin) {
         fermer(*caisse);
         // The bare insert also comes first after an opening, which leaves the processor's
         // caches full of the screen's picture.
-        if (!ouvrir(*caisse, contexte)) {
+        if (!ouvrir(*caisse)) {
             etat.SkipWithError("la caisse ne s'affiche pas");
             return;
         }
@@ -191,16 +186,15 @@ int main(int argc, char** argv) {
             "première pression après l'ouverture / une insertion brute, médianes" + ecran,
             "PremierePression", "rapport", ciblePressionRapport, "x", "mediane_insertion_ms"),
     };
-    return executerBancFenetres(
-        argc, argv, "plixor_bench_ouverture", objectifs, [](const QString& copie) {
-            benchmark::RegisterBenchmark("OuvertureCaisse", ouvertureCaisse, copie)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(ouvertures);
-            benchmark::RegisterBenchmark("PremierePression", premierePression, copie)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(ouvertures);
-            return QString();
-        });
+    return executerBanc(
+        argc, argv,
+        {"plixor_bench_ouverture", BaseDuBanc::copie, true, objectifs, [](const QString& copie) {
+             for (const auto& [nom, fonction] : {std::pair{"OuvertureCaisse", &ouvertureCaisse},
+                                                 {"PremierePression", &premierePression}})
+                 benchmark::RegisterBenchmark(nom, fonction, copie)
+                     ->Unit(benchmark::kMillisecond)
+                     ->UseManualTime()
+                     ->Iterations(ouvertures);
+             return QString();
+         }});
 }

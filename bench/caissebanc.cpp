@@ -17,10 +17,15 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
     return std::make_unique<BAR>(contexte);
 }
 
+void ouvrirCaisse(BAR& caisse) {
+    caisse.ouvrirPour(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"), std::nullopt,
+                      nullptr);
+}
+
 InsertionNue::InsertionNue(const ContexteApplication& contexte)
     : m_contexte(contexte), m_requete(contexte.BaseDonnees) {
     m_requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                     "paiement, libelle) VALUES (?, ?, ?, ?, ?)"));
+                                     "paiement, libelle, tauxtva) VALUES (?, ?, ?, ?, ?, 5.5)"));
 }
 
 bool InsertionNue::inserer() {

@@ -20,6 +20,10 @@ constexpr int clientCaisse = 42;
 std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
                                  const QString& chemin);
 
+// The till opened for the client, as "Ajouter Ventes" opens it, and shown: the one place
+// the benchmarks open it, for a new ticket too.
+void ouvrirCaisse(BAR& caisse);
+
 // The floor a product press is measured against: the row a press stores, written through
 // one prepared statement and nothing else, durable when `inserer` returns true.
 class InsertionNue {

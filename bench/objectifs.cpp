@@ -1,8 +1,7 @@
 #include "objectifs.h"
 
-#include "figures.h"
-
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <utility>
 
@@ -26,22 +25,56 @@ private:
     Resultats& m_resultats;
 };
 
-void afficher(const Objectif& objectif, const Resultats& resultats) {
-    const std::optional<double> figure = objectif.figure(resultats);
-    const char* etat = !figure ? "absent" : *figure <= objectif.plafond ? "tenu  " : "MANQUÉ";
-    const std::optional<double> plancher =
-        objectif.plancher ? objectif.plancher(resultats) : std::nullopt;
-    noterFigure({objectif.libelle, figure, objectif.unite, plancher, "ms", objectif.plafond,
-                 !figure                       ? "absent"
-                 : *figure <= objectif.plafond ? "tenu"
-                                               : "MANQUÉ"});
-    if (figure)
-        std::printf("  %s %9.3f %-2s  objectif <= %g %-2s  %s\n", etat, *figure,
-                    objectif.unite.c_str(), objectif.plafond, objectif.unite.c_str(),
+std::optional<double> lire(const Lecture& lecture, const Resultats& resultats) {
+    return lecture ? lecture(resultats) : std::nullopt;
+}
+
+void ecrireNombre(std::FILE* fichier, std::optional<double> nombre) {
+    if (nombre)
+        std::fprintf(fichier, "%.3f", *nombre);
+}
+
+void noterFigure(const Objectif& objectif, std::optional<double> figure,
+                 std::optional<double> plafond, std::optional<double> plancher, const char* etat) {
+    const char* chemin = std::getenv("PLIXOR_BENCH_FIGURES");
+    if (!chemin || !*chemin)
+        return;
+    std::FILE* fichier = std::fopen(chemin, "a");
+    if (!fichier) {
+        std::perror(chemin);
+        return;
+    }
+    std::fprintf(fichier, "%s\t", objectif.libelle.c_str());
+    ecrireNombre(fichier, figure);
+    std::fprintf(fichier, "\t%s\t", objectif.unite.c_str());
+    ecrireNombre(fichier, plancher);
+    std::fprintf(fichier, "\t%s\t%g\t%s\n", plancher ? "ms" : "", plafond.value_or(0), etat);
+    std::fclose(fichier);
+}
+
+void afficherCible(const Objectif& objectif, const Resultats& resultats) {
+    const std::optional<double> figure = lire(objectif.figure, resultats);
+    const std::optional<double> plafond = lire(objectif.plafond, resultats);
+    const bool mesure = figure && plafond;
+    const char* etat = !mesure ? "absent" : *figure <= *plafond ? "tenu" : "MANQUÉ";
+    noterFigure(objectif, figure, plafond, lire(objectif.plancher, resultats), etat);
+    if (mesure)
+        std::printf("  %-6s %9.3f %-2s  objectif <= %g %-2s  %s\n", etat, *figure,
+                    objectif.unite.c_str(), *plafond, objectif.unite.c_str(),
                     objectif.libelle.c_str());
     else
-        std::printf("  %s %12s  objectif <= %g %-2s  %s\n", etat, "", objectif.plafond,
+        std::printf("  %-6s %12s  objectif <= %g %-2s  %s\n", etat, "", plafond.value_or(0),
                     objectif.unite.c_str(), objectif.libelle.c_str());
+}
+
+void afficher(const Objectif& objectif, const Resultats& resultats) {
+    if (objectif.plafond) {
+        afficherCible(objectif, resultats);
+        return;
+    }
+    if (const std::optional<double> figure = lire(objectif.figure, resultats))
+        std::printf("  repère %9.3f %-3s %s\n", *figure, objectif.unite.c_str(),
+                    objectif.libelle.c_str());
 }
 
 } // namespace
@@ -72,23 +105,29 @@ std::optional<double> Resultats::millisecondes(const std::string& banc) const {
            benchmark::GetTimeUnitMultiplier(run->second.time_unit);
 }
 
+Lecture lireCompteur(std::string banc, std::string compteur) {
+    return [banc = std::move(banc), compteur = std::move(compteur)](const Resultats& r) {
+        return r.compteur(banc, compteur);
+    };
+}
+
+Lecture lireConstante(double valeur) {
+    return [valeur](const Resultats&) { return std::optional(valeur); };
+}
+
 Objectif objectifCompteur(std::string libelle, std::string banc, std::string compteur,
                           double plafond, std::string unite, std::string compteurPlancher) {
-    Objectif objectif{std::move(libelle),
-                      [banc, compteur = std::move(compteur)](const Resultats& r) {
-                          return r.compteur(banc, compteur);
-                      },
-                      plafond, std::move(unite)};
+    Objectif objectif{std::move(libelle), lireCompteur(banc, std::move(compteur)), std::move(unite),
+                      lireConstante(plafond)};
     if (!compteurPlancher.empty())
-        objectif.plancher = [banc, compteurPlancher = std::move(compteurPlancher)](
-                                const Resultats& r) { return r.compteur(banc, compteurPlancher); };
+        objectif.plancher = lireCompteur(banc, std::move(compteurPlancher));
     return objectif;
 }
 
 Objectif objectifTemps(std::string libelle, std::string banc, double plafond) {
     return {std::move(libelle),
-            [banc = std::move(banc)](const Resultats& r) { return r.millisecondes(banc); }, plafond,
-            "ms"};
+            [banc = std::move(banc)](const Resultats& r) { return r.millisecondes(banc); }, "ms",
+            lireConstante(plafond)};
 }
 
 Objectif objectifRapport(std::string libelle, std::string banc, std::string reference,
@@ -101,7 +140,12 @@ Objectif objectifRapport(std::string libelle, std::string banc, std::string refe
                     return std::nullopt;
                 return *mesure / *base;
             },
-            plafond, "x", [reference](const Resultats& r) { return r.millisecondes(reference); }};
+            "x", lireConstante(plafond),
+            [reference](const Resultats& r) { return r.millisecondes(reference); }};
+}
+
+Objectif repere(std::string libelle, Lecture figure, std::string unite) {
+    return {std::move(libelle), std::move(figure), std::move(unite)};
 }
 
 void executerAvecObjectifs(const std::vector<Objectif>& objectifs) {

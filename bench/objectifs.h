@@ -21,14 +21,22 @@ private:
     std::map<std::string, benchmark::BenchmarkReporter::Run> m_runs;
 };
 
-// A speed target of the program: a figure taken from the results, and the most it may be.
+// A number read from the results; none when its benchmark did not run or failed.
+using Lecture = std::function<std::optional<double>(const Resultats&)>;
+
+Lecture lireCompteur(std::string banc, std::string compteur);
+Lecture lireConstante(double valeur);
+
+// A figure of the program printed after the runs. With a ceiling it is a speed target,
+// met when the figure is at most the ceiling, and noted for the performance document;
+// without one it is given for comparison only.
 struct Objectif {
     std::string libelle; // what the figure measures
-    std::function<std::optional<double>(const Resultats&)> figure;
-    double plafond;
-    std::string unite; // "ms", or "x" for a ratio
+    Lecture figure;
+    std::string unite; // "ms", "s", "MiB", or "x" for a ratio
+    Lecture plafond = {};
     // The bare operation the figure is compared with, in milliseconds; none when empty.
-    std::function<std::optional<double>(const Resultats&)> plancher = {};
+    Lecture plancher = {};
 };
 
 // The same counter of a benchmark against a ceiling; `compteurPlancher`, when given, is the
@@ -40,9 +48,13 @@ Objectif objectifTemps(std::string libelle, std::string banc, double plafond);
 // The ratio of two benchmarks' real times; the second one is the floor.
 Objectif objectifRapport(std::string libelle, std::string banc, std::string reference,
                          double plafond);
+// A figure given for comparison only.
+Objectif repere(std::string libelle, Lecture figure, std::string unite);
 
 // Runs the benchmarks the command line selects, with the usual console output, then
-// prints each target with its figure beside it: "tenu" when met, "MANQUÉ" when missed,
-// "absent" when its benchmark did not run or failed. Each is also noted for the
-// performance document (see figures.h).
+// prints each figure, a target with its ceiling beside it: "tenu" when met, "MANQUÉ" when
+// missed, "absent" when its benchmark did not run or failed. Each target is also appended
+// as one tab-separated line to the file named by PLIXOR_BENCH_FIGURES, when it is set:
+// what it measures, the figure, its unit, the floor, the floor's unit, the ceiling and
+// the state, as scripts/document-performance reads them.
 void executerAvecObjectifs(const std::vector<Objectif>& objectifs);

@@ -7,7 +7,7 @@
 #include "core/contexteapplication.h"
 #include "core/conversion.h"
 #include "core/operations.h"
-#include "hasard.h"
+#include "generation/hasard.h"
 #include "till/produits.h"
 #include "till/vente.h"
 

@@ -2,11 +2,11 @@
 
 #include "accounts/clients.h"
 #include "cataloguedemo.h"
-#include "clientsgeneres.h"
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
 #include "core/parametreini.h"
-#include "hasard.h"
+#include "generation/clientsgeneres.h"
+#include "generation/hasard.h"
 #include "till/produits.h"
 
 #include <QDir>

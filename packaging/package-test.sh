@@ -13,10 +13,12 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$racine/build/release"
 paquet=plixor-boucherie
-programme=/opt/plixor-boucherie
+# The install paths, as packaging/chemins.cmake sets them.
+chemin() { sed -n "s/^set($1 \(.*\))\$/\1/p" "$racine/packaging/chemins.cmake"; }
+programme=$(chemin PLIXOR_DOSSIER_PAQUET)
 executable="$programme/plixor_boucherie"
-parametres=/var/lib/plixor-boucherie
-groupe=users
+parametres=$(chemin PLIXOR_DOSSIER_PARAMETRES)
+groupe=$(chemin PLIXOR_GROUPE)
 
 etape() { echo "package-test: $*"; }
 passer() {

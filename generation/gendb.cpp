@@ -1,7 +1,7 @@
 // plixor_gendb: writes a generated shop database.
 //   plixor_gendb <database file> <OPERATIONS lines> [seed]
 
-#include "generateurbase.h"
+#include "generation/generateurbase.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "chronologie.h"
+#include "generation/chronologie.h"
 
 #include "core/shopdatabase.h"
-#include "hasard.h"
+#include "generation/hasard.h"
 
 #include <QTime>
 

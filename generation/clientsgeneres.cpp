@@ -1,6 +1,6 @@
-#include "clientsgeneres.h"
+#include "generation/clientsgeneres.h"
 
-#include "hasard.h"
+#include "generation/hasard.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "generateurbase.h"
+#include "generation/generateurbase.h"
 
 #include "core/shopdatabase.h"
-#include "ecrituresbase.h"
-#include "remplissage.h"
+#include "generation/ecrituresbase.h"
+#include "generation/remplissage.h"
 
 #include <QElapsedTimer>
 #include <QFile>

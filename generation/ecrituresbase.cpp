@@ -1,8 +1,8 @@
-#include "ecrituresbase.h"
+#include "generation/ecrituresbase.h"
 
-#include "catalogue.h"
-#include "clientsgeneres.h"
 #include "core/operations.h"
+#include "generation/catalogue.h"
+#include "generation/clientsgeneres.h"
 
 #include <QSqlError>
 #include <QVariant>

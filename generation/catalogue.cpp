@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "generation/catalogue.h"
 
-#include "hasard.h"
+#include "generation/hasard.h"
 #include "till/produits.h"
 #include "till/vente.h"
 

@@ -1,11 +1,11 @@
-#include "facturation.h"
+#include "generation/facturation.h"
 
 #include "accounts/facturertickets.h"
 #include "core/montant.h"
 #include "core/shopdatabase.h"
 #include "core/tva.h"
-#include "ecrituresbase.h"
-#include "hasard.h"
+#include "generation/ecrituresbase.h"
+#include "generation/hasard.h"
 
 #include <QTime>
 

@@ -1,7 +1,7 @@
-#include "remplissage.h"
+#include "generation/remplissage.h"
 
-#include "clientsgeneres.h"
-#include "ecrituresbase.h"
+#include "generation/clientsgeneres.h"
+#include "generation/ecrituresbase.h"
 
 #include <algorithm>
 

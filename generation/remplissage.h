@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue.h"
-#include "chronologie.h"
-#include "facturation.h"
-#include "generateurbase.h"
-#include "hasard.h"
+#include "generation/catalogue.h"
+#include "generation/chronologie.h"
+#include "generation/facturation.h"
+#include "generation/generateurbase.h"
+#include "generation/hasard.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "bancfenetres.h"
+#include "banc.h"
 
 #include "basereference.h"
 #include "basetravail.h"
@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,42 +29,58 @@ void taireNotesPlateforme(QtMsgType type, const QMessageLogContext& contexte,
     gestionnaireQt(type, contexte, message);
 }
 
-} // namespace
-
-int executerBancFenetres(int argc, char** argv, const char* programme,
-                         const std::vector<Objectif>& objectifs,
-                         const std::function<QString(const QString& copie)>& preparer) {
+std::unique_ptr<QCoreApplication> application(int& argc, char** argv, bool fenetres) {
+    if (!fenetres)
+        return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     gestionnaireQt = qInstallMessageHandler(taireNotesPlateforme);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The set-up on the database the program runs on, then the runs.
+QString preparerEtExecuter(const Banc& banc) {
+    QString erreur;
+    const QString reference =
+        banc.base == BaseDuBanc::aucune ? QString() : baseReference(lignesDuBanc(), &erreur);
+    if (banc.base != BaseDuBanc::aucune && reference.isEmpty())
+        return erreur;
+    std::optional<BaseTravail> copie;
+    if (banc.base == BaseDuBanc::copie)
+        copie.emplace(reference);
+    erreur = copie ? copie->erreur() : QString();
+    if (erreur.isEmpty())
+        erreur = banc.preparer(copie ? copie->chemin() : reference);
+    if (erreur.isEmpty())
+        executerAvecObjectifs(banc.objectifs);
+    return erreur;
+}
+
+} // namespace
+
+int executerBanc(int argc, char** argv, const Banc& banc) {
     const QTemporaryDir reglages;
     if (!reglages.isValid())
-        return echec(programme, QStringLiteral("dossier temporaire impossible à créer"));
+        return echec(banc.programme, QStringLiteral("dossier temporaire impossible à créer"));
     qputenv("PLIXOR_WINDOWS_DIR", reglages.path().toLocal8Bit());
-    QApplication application(argc, argv);
+    const auto qt = application(argc, argv, banc.fenetres);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QString erreur;
-    const QString reference = baseReference(lignesDuBanc(), &erreur);
-    if (reference.isEmpty())
-        return echec(programme, erreur);
-    const BaseTravail copie(reference);
-    erreur = copie.erreur().isEmpty() ? preparer(copie.chemin()) : copie.erreur();
+    const QString erreur = preparerEtExecuter(banc);
     if (!erreur.isEmpty())
-        return echec(programme, erreur);
-    executerAvecObjectifs(objectifs);
+        return echec(banc.programme, erreur);
     benchmark::Shutdown();
     return 0;
 }
 
 QString modifierBase(const QString& chemin,
-                     const std::function<QString(QSqlDatabase& base)>& ecrire) {
+                     const std::function<QString(QSqlDatabase& base)>& travail) {
     const QString connexion = QStringLiteral("preparation");
     QString erreur = ouvrirBase(connexion, chemin, false);
     if (erreur.isEmpty()) {
         QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        erreur = ecrire(base);
+        erreur = travail(base);
         base.close();
     }
     QSqlDatabase::removeDatabase(connexion);
