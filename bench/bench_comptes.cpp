@@ -53,11 +53,11 @@ bool ecrireFactures(EcrituresBase& ecritures, QSqlDatabase& base,
         const int rang = ticketsOuverts + i;
         const QString numero = QStringLiteral("%1").arg(premier + i, 8, 10, QLatin1Char('0'));
         const QString lettrage = i % 2 ? QString() : QString::number(9000000 + i);
-        const double ttc = -26.38 - i;
+        const Montant ht = Montant::depuisCentimes(-2500 - 100 * i);
         if (!ecrireTicket(ecritures, catalogue, client, rang, hasard) ||
             !ecritures.tamponnerTicket(numero, client, dateTicket(rang)) ||
-            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ttc / tauxComptes.facteur(),
-                                      ttc, lettrage))
+            !ecritures.ajouterFacture(numero, client, dateTicket(rang), ht.euros(),
+                                      tauxReduit.ttc(ht).euros(), lettrage))
             return false;
     }
     return true;

@@ -60,7 +60,7 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
         total += *montant;
     }
     if (!ecritures.ajouterFacture(numero, client, dateLigne(lignesFacture), total,
-                                  total * tauxComptes.facteur(), QString()))
+                                  tauxReduit.ttc(Montant::depuisEuros(total)).euros(), QString()))
         return ecritures.erreur();
     return {};
 }

@@ -93,8 +93,7 @@ void ajouterOperation(benchmark::State& etat, const QString& modele) {
             contexte.DateTicket = debutTickets().addSecs(ligne);
             contexte.LignesAjoutees.clear();
         }
-        if (const auto vente =
-                AjouterOperation(contexte, 42, -38.85, QString(), texte, tauxComptes);
+        if (const auto vente = AjouterOperation(contexte, 42, -38.85, QString(), texte, tauxReduit);
             !vente.reussi()) {
             etat.SkipWithError(qPrintable(vente.erreur));
             break;

@@ -31,7 +31,7 @@ bool sonner(ContexteApplication& contexte, const TicketJournee& ticket, BilanJou
     contexte.LignesAjoutees.clear();
     for (const LigneJournee& ligne : ticket.lignes)
         if (const auto vente = AjouterOperation(contexte, ticket.client, ligne.montant, QString(),
-                                                ligne.libelle, tauxComptes);
+                                                ligne.libelle, tauxReduit);
             !vente.reussi()) {
             bilan.erreur = vente.erreur;
             return false;

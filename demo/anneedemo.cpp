@@ -102,7 +102,7 @@ QString AnneeDemo::sonner(int client, const QDateTime& moment) {
         const QString ligne2 = ligne2Vente(quantite, tarif);
         const Resultat<void> vente =
             AjouterOperation(m_contexte, client, -(tarif.prix * quantite), QString(),
-                             libelleVente(ligne1, ligne2), tarif.taux.value_or(tauxComptes));
+                             libelleVente(ligne1, ligne2), tarif.taux.value_or(tauxReduit));
         if (!vente.reussi())
             return vente.erreur;
     }

@@ -14,7 +14,7 @@ namespace {
 // The total including VAT as the lists show it and the invoicing reads it back: to the
 // cent, rounded exactly as the screens round it.
 double totalTtc(double totalHt) {
-    return tauxComptes.ttc(Montant::depuisEuros(totalHt)).euros();
+    return tauxReduit.ttc(Montant::depuisEuros(totalHt)).euros();
 }
 
 QString numeroLettrage(int numero) {

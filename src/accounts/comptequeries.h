@@ -47,7 +47,7 @@ struct PaiementClient {
 struct LigneDeTicket {
     double prix = 0;
     QString libelle;
-    TauxTVA taux = tauxComptes;
+    TauxTVA taux = tauxReduit;
 };
 
 // The client's open tickets in ascending date-time order.

@@ -2,8 +2,8 @@
 
 TauxTVA tauxStocke(const QVariant& tauxtva) {
     if (tauxtva.isNull())
-        return tauxComptes;
-    return TauxTVA::depuisPourcent(tauxtva.toDouble()).value_or(tauxComptes);
+        return tauxReduit;
+    return TauxTVA::depuisPourcent(tauxtva.toDouble()).value_or(tauxReduit);
 }
 
 void TotauxTVA::ajouter(double ht, TauxTVA taux) {

@@ -31,10 +31,6 @@ public:
     // The amount including tax: the amount excluding tax plus its rounded tax.
     Montant ttc(Montant ht) const { return ht + tva(ht); }
 
-    // The multiplier of an unrounded amount excluding tax (1.055 at 5.5 %), for the till's
-    // running total, which rounds only when it is shown.
-    constexpr double facteur() const { return (10000 + m_centiemes) / 10000.0; }
-
     friend constexpr auto operator<=>(TauxTVA a, TauxTVA b) = default;
 
 private:
@@ -45,4 +41,4 @@ private:
 
 // 5.5 %: the rate of every line stored before each line kept its own, and the shop's
 // default rate when its settings give none.
-inline constexpr TauxTVA tauxComptes = TauxTVA::depuisCentiemes(550);
+inline constexpr TauxTVA tauxReduit = TauxTVA::depuisCentiemes(550);

@@ -10,5 +10,5 @@ TauxTVA tauxTVADefaut(const ContexteApplication& contexte) {
     texte.replace(QLatin1Char(','), QLatin1Char('.'));
     bool lu = false;
     const double pourcent = texte.toDouble(&lu);
-    return (lu ? TauxTVA::depuisPourcent(pourcent) : std::nullopt).value_or(tauxComptes);
+    return (lu ? TauxTVA::depuisPourcent(pourcent) : std::nullopt).value_or(tauxReduit);
 }

@@ -17,7 +17,7 @@ struct LigneFacture {
     QString date; // as stored, the ticket's key
     QString libelle;
     QString facture;
-    TauxTVA taux = tauxComptes;
+    TauxTVA taux = tauxReduit;
 };
 
 // The invoice's own row. Invoices hold negative totals and credit notes positive ones.

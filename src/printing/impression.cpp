@@ -147,8 +147,14 @@ void Impression::afficherPage(int page) {
         signaler(pages.erreur);
 }
 
+// A page number is a 16-bit whole number; a number typed beyond that counts as none, as
+// "Tout" does.
+std::optional<int> Impression::pageLue(const QString& texte) {
+    return entierDans(LireNombre(texte), -32768, 32767);
+}
+
 void Impression::numeropageClick(const QString& entree) {
-    afficherPage(static_cast<int>(LireNombre(entree)));
+    afficherPage(pageLue(entree).value_or(0));
 }
 
 void Impression::scrollverticaleChange(int valeur) {
@@ -160,9 +166,9 @@ int Impression::pageAImprimer() const {
     const QComboBox* pages = m_controles.numeropage;
     const QString choisie = pages->currentText();
     if (choisie != QStringLiteral("Tout"))
-        return static_cast<int>(LireNombre(choisie));
-    return pages->count() > 0 ? static_cast<int>(LireNombre(pages->itemText(pages->count() - 1)))
-                              : 0;
+        if (const std::optional<int> page = pageLue(choisie))
+            return *page;
+    return pages->count() > 0 ? pageLue(pages->itemText(pages->count() - 1)).value_or(0) : 0;
 }
 
 // The invoice of `clef` for the current client; when it cannot be read, the user is told

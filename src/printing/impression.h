@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ContexteApplication;
 class PictureBox;
@@ -68,6 +69,7 @@ private:
     void afficherPage(int page);
     void scrollverticaleChange(int valeur);
     int pageAImprimer() const;
+    static std::optional<int> pageLue(const QString& texte);
     std::optional<DonneesFacture> lireFacture();
     void ecrirePdf(const QString& chemin);
     QString nomPdf() const;

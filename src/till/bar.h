@@ -112,7 +112,7 @@ private:
     // The ticket's lines per VAT rate, the total shown in the display being theirs.
     TotauxTVA m_totaux;
     // The rate of a product without one of its own, read from the settings at each opening.
-    TauxTVA m_tauxDefaut = tauxComptes;
+    TauxTVA m_tauxDefaut = tauxReduit;
     // The display drops its selection when it loses the focus to a key of the keypad; the
     // key must still replace the selected quantity.
     bool m_selectionGardee = false;

@@ -13,7 +13,7 @@ struct LigneTicket {
     qint64 id = 0;
     double prix = 0;
     QString libelle;
-    TauxTVA taux = tauxComptes; // a line stored without its rate counts at 5.5 %
+    TauxTVA taux = tauxReduit; // a line stored without its rate counts at 5.5 %
 };
 
 // The lines of one ticket (client and date-time), oldest first; nothing on failure.

@@ -77,7 +77,7 @@ TEST(CompteTextes, RowTexts) {
         EXPECT_EQ(c.obtenu, c.attendu);
 }
 
-TEST(CompteTextes, TicketViewAddsTaxAtTheFixedRate) {
+TEST(CompteTextes, TicketViewAddsTaxAtEachLinesRate) {
     EXPECT_EQ(texteVisueTicket({{-50, QStringLiteral("Steak")}, {-150, QStringLiteral("Rôti")}}),
               (QStringList{s("Steak = -50"), s("Rôti = -150"), QStringLiteral("------------------"),
                            s("Total HT : -200,00 €"), s("Total TVA : -11,00 €"),
@@ -87,6 +87,15 @@ TEST(CompteTextes, TicketViewAddsTaxAtTheFixedRate) {
                            s("Total TVA : 0,00 €"), s("TOTAL DÛ : 0,00 €")}));
     EXPECT_EQ(texteVisueTicket({{-12.5, QStringLiteral("x")}}).first(),
               QStringLiteral("x = -12,5"));
+    const TauxTVA vingt = TauxTVA::depuisCentiemes(2000);
+    EXPECT_EQ(
+        texteVisueTicket({{-20, QStringLiteral("Vin"), vingt},
+                          {-120, QStringLiteral("Rôti")},
+                          {-10, QStringLiteral("Vin"), vingt}}),
+        (QStringList{s("Vin = -20"), s("Rôti = -120"), s("Vin = -10"),
+                     QStringLiteral("------------------"), s("TVA 5,5 % sur -120,00 € : -6,60 €"),
+                     s("TVA 20 % sur -30,00 € : -6,00 €"), s("Total HT : -150,00 €"),
+                     s("Total TVA : -12,60 €"), s("TOTAL DÛ : -162,60 €")}));
 }
 
 TEST(CompteTextes, TotalsCountOnlyUnmatchedRows) {

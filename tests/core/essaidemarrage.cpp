@@ -24,7 +24,7 @@ void afficher(const char* cle, const QString& valeur) {
 }
 
 void vendre(ContexteApplication& contexte) {
-    if (AjouterOperation(contexte, 1, -12.5, QString(), QStringLiteral("Boeuf\n1 kg"), tauxComptes)
+    if (AjouterOperation(contexte, 1, -12.5, QString(), QStringLiteral("Boeuf\n1 kg"), tauxReduit)
             .reussi())
         afficher("ligne", QString::number(contexte.LignesAjoutees.constFirst()));
 }

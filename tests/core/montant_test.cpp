@@ -1,6 +1,5 @@
 #include "core/conversion.h"
 #include "core/montant.h"
-#include "core/tva.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +78,7 @@ TEST(Montant, RoundsAsTheFifteenDigitTextOnManyAmounts) {
     for (int i = 0; i < 200000; ++i) {
         const double vente = prix(hasard) / 100.0 * (poids(hasard) * 5 / 1000.0);
         const double bord = centimes(hasard) / 100.0 + ecarts[i % std::size(ecarts)];
-        for (const double euros : {vente, -vente, vente * tauxComptes.facteur(), bord, -bord})
+        for (const double euros : {vente, -vente, vente * 1.055, bord, -bord})
             ASSERT_EQ(Montant::depuisEuros(euros).centimes(), centimesDuTexte(euros)) << euros;
     }
 }

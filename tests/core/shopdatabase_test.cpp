@@ -107,12 +107,12 @@ TEST_F(ShopDatabaseTest, AjouterOperationStoresTheLineAndChainsIds) {
     ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()), QString());
     contexte.DateTicket = QDateTime(QDate(2005, 3, 15), QTime(10, 23, 45));
     const QString texte = QStringLiteral("1,5 kg Entrecôte d'Aubrac\r\n  FR123 = 38,85 € ht");
-    ASSERT_TRUE(AjouterOperation(contexte, 12, -38.85, QString(), texte, tauxComptes).reussi());
+    ASSERT_TRUE(AjouterOperation(contexte, 12, -38.85, QString(), texte, tauxReduit).reussi());
     ASSERT_TRUE(
-        AjouterOperation(contexte, 12, -1, QStringLiteral("CB"), QStringLiteral("x"), tauxComptes)
+        AjouterOperation(contexte, 12, -1, QStringLiteral("CB"), QStringLiteral("x"), tauxReduit)
             .reussi());
     ASSERT_TRUE(AjouterOperation(contexte, 12, -2, QStringLiteral("CHEQUE"), QStringLiteral("y"),
-                                 tauxComptes)
+                                 tauxReduit)
                     .reussi());
     EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{3, 2, 1}));
 
@@ -136,7 +136,7 @@ TEST_F(ShopDatabaseTest, AjouterOperationStoresTheLineAndChainsIds) {
 TEST_F(ShopDatabaseTest, AjouterOperationFailureLeavesLignesAjouteesAlone) {
     contexte.LignesAjoutees = {5};
     const Resultat<void> ligne =
-        AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("x"), tauxComptes);
+        AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("x"), tauxReduit);
     EXPECT_FALSE(ligne.reussi());
     EXPECT_FALSE(ligne.erreur.isEmpty());
     EXPECT_EQ(contexte.LignesAjoutees, QList<qint64>{5});
@@ -146,16 +146,16 @@ TEST_F(ShopDatabaseTest, AjouterOperationFailureLeavesLignesAjouteesAlone) {
 // under it must not cost a line.
 TEST_F(ShopDatabaseTest, AjouterOperationStoresAfterTheConnectionIsReopened) {
     ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()), QString());
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant"), tauxComptes)
-                    .reussi());
+    ASSERT_TRUE(
+        AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant"), tauxReduit).reussi());
     contexte.BaseDonnees.close();
     const Resultat<void> fermee =
-        AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("fermée"), tauxComptes);
+        AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("fermée"), tauxReduit);
     EXPECT_FALSE(fermee.reussi());
     EXPECT_EQ(fermee.erreur, QStringLiteral("La base de données n'est pas ouverte."));
     ASSERT_TRUE(contexte.BaseDonnees.open());
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -3, QString(), QStringLiteral("après"), tauxComptes)
-                    .reussi());
+    ASSERT_TRUE(
+        AjouterOperation(contexte, 1, -3, QString(), QStringLiteral("après"), tauxReduit).reussi());
     EXPECT_EQ(valeur(QStringLiteral("SELECT group_concat(libelle, '|') FROM OPERATIONS")),
               QStringLiteral("avant|après"));
     EXPECT_EQ(contexte.LignesAjoutees, (QList<qint64>{2, 1}));
@@ -165,7 +165,7 @@ TEST_F(ShopDatabaseTest, CopyIncludesCommittedRowsStillInTheLog) {
     const QString chemin = dossiers.programme().defaultDatabasePath();
     ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
     contexte.DateTicket = QDateTime::currentDateTime();
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -4.5, QString(), QStringLiteral("ligne"), tauxComptes)
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -4.5, QString(), QStringLiteral("ligne"), tauxReduit)
                     .reussi());
     const QString copie = dossiers.path(QStringLiteral("copie.mdb"));
     ecrireFichier(copie, QByteArray("ancienne copie"));
@@ -187,13 +187,13 @@ TEST_F(ShopDatabaseTest, CopyWhileOthersReadAndWriteHoldsTheCommittedRowsOnly) {
     const QString chemin = dossiers.programme().defaultDatabasePath();
     ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
     contexte.DateTicket = QDateTime::currentDateTime();
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant"), tauxComptes)
-                    .reussi());
+    ASSERT_TRUE(
+        AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("avant"), tauxReduit).reussi());
     AutreConnexion lecteur(chemin);
     ASSERT_TRUE(lecteur.executer(QStringLiteral("BEGIN")));
     ASSERT_EQ(lecteur.valeur(QStringLiteral("SELECT count(*) FROM OPERATIONS")).toInt(), 1);
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("après"), tauxComptes)
-                    .reussi());
+    ASSERT_TRUE(
+        AjouterOperation(contexte, 1, -2, QString(), QStringLiteral("après"), tauxReduit).reussi());
     AutreConnexion ecrivain(chemin);
     ASSERT_TRUE(ecrivain.executer(QStringLiteral("BEGIN IMMEDIATE")));
     ASSERT_TRUE(ecrivain.executer(
@@ -215,8 +215,8 @@ TEST_F(ShopDatabaseTest, CopyOfAQuietDatabaseIsItsFileAsCommitted) {
     const QString chemin = dossiers.programme().defaultDatabasePath();
     ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin), QString());
     contexte.DateTicket = QDateTime::currentDateTime();
-    ASSERT_TRUE(AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("ligne"), tauxComptes)
-                    .reussi());
+    ASSERT_TRUE(
+        AjouterOperation(contexte, 1, -1, QString(), QStringLiteral("ligne"), tauxReduit).reussi());
     const QString copie = dossiers.path(QStringLiteral("copie.mdb"));
 
     ASSERT_EQ(copierBase(chemin, copie), QString());

@@ -70,7 +70,7 @@ TEST(TotauxTVA, RatesInAscendingOrderEachWithItsBaseAndVat) {
 TEST(TotauxTVA, WholeCentsAtTheFormerRateGiveTheFormerTotals) {
     for (qint64 centimes = -100000; centimes <= 100000; centimes += 7) {
         TotauxTVA t;
-        t.ajouter(static_cast<double>(centimes) / 100, tauxComptes);
+        t.ajouter(static_cast<double>(centimes) / 100, tauxReduit);
         EXPECT_EQ(t.totalTtc(), Montant::depuisEuros(static_cast<double>(centimes) / 100 * 1.055))
             << centimes;
     }

@@ -6,12 +6,6 @@
 #include <limits>
 #include <random>
 
-TEST(TauxTVA, TheVatFactor) {
-    EXPECT_EQ(tauxComptes.facteur(), 1.055);
-    EXPECT_EQ(Montant::depuisEuros(200 * tauxComptes.facteur()).texte(),
-              QStringLiteral("211,00 €"));
-}
-
 // An invoice's total including tax, rounded to the cent as the invoice shows it.
 TEST(TauxTVA, TotalIncludingTax) {
     const struct {
@@ -19,7 +13,7 @@ TEST(TauxTVA, TotalIncludingTax) {
         qint64 ttc;
     } cas[] = {{-20000, -21100}, {-1000, -1055}, {-100, -106}, {100, 106}, {0, 0}, {-10, -11}};
     for (const auto& c : cas)
-        EXPECT_EQ(tauxComptes.ttc(Montant::depuisCentimes(c.ht)).centimes(), c.ttc) << c.ht;
+        EXPECT_EQ(tauxReduit.ttc(Montant::depuisCentimes(c.ht)).centimes(), c.ttc) << c.ht;
 }
 
 TEST(TauxTVA, TextAsInvoicesPrintIt) {
@@ -31,7 +25,7 @@ TEST(TauxTVA, TextAsInvoicesPrintIt) {
                {1975, QStringLiteral("19,75%")}, {0, QStringLiteral("0%")}};
     for (const auto& c : cas)
         EXPECT_EQ(TauxTVA::depuisCentiemes(c.centiemes).texte(), c.texte) << c.centiemes;
-    EXPECT_EQ(tauxComptes.texte(), QStringLiteral("5,5%"));
+    EXPECT_EQ(tauxReduit.texte(), QStringLiteral("5,5%"));
 }
 
 // The tax is the amount times the rate, a half cent going away from zero, computed on
@@ -54,7 +48,7 @@ TEST(TauxTVA, TotalIncludingTaxMatchesTheRoundedProduct) {
     std::uniform_int_distribution<qint64> centimes(-100000000, 100000000);
     for (int i = 0; i < 200000; ++i) {
         const Montant ht = Montant::depuisCentimes(centimes(hasard));
-        ASSERT_EQ(tauxComptes.ttc(ht), Montant::depuisEuros(ht.euros() * tauxComptes.facteur()))
+        ASSERT_EQ(tauxReduit.ttc(ht), Montant::depuisEuros(ht.euros() * 1.055))
             << ht.centimes();
     }
 }

@@ -176,7 +176,7 @@ TEST_F(BoutiqueDemo, EveryInvoiceTotalEqualsItsStampedLines) {
         ASSERT_EQ(Montant::depuisEuros(facture[3].toDouble()), attendu.tva())
             << numero.toStdString();
         // Each line with a part of a cent moves the base by less than half a cent.
-        const qint64 ecart = std::abs((ttc - tauxComptes.ttc(anciensHt[numero])).centimes());
+        const qint64 ecart = std::abs((ttc - tauxReduit.ttc(anciensHt[numero])).centimes());
         ASSERT_LE(ecart, horsCentime[numero] == 0 ? 0 : horsCentime[numero] / 2 + 1)
             << numero.toStdString();
         ++ecarts[ecart];

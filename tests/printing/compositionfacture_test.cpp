@@ -150,6 +150,52 @@ TEST(CompositionFacture, TotalsBoxHasThreeBoldRowsAndIsClosed) {
     EXPECT_NEAR(cadre->coin2.y(), haut + 3 * (h + 2), 1e-9);
 }
 
+// Each line shows its own rate and its amount including VAT at that rate; an invoice of
+// two rates carries one row per rate (its base and its VAT) above the three totals.
+TEST(CompositionFacture, SeveralRatesShowEachLinesRateAndARowPerRate) {
+    DonneesFacture donnees = facture(1);
+    LigneFacture vin = ligne(2, QStringLiteral("2005-03-10 10:23:45"),
+                             QStringLiteral("Vin\r\n2 bouteille  x 10 €ht (€ht/ bouteille ) = "
+                                            "20 € ht"));
+    vin.taux = TauxTVA::depuisCentiemes(2000);
+    donnees.lignes.append(vin);
+    donnees.totaux->totalHt = -58.85;
+    donnees.totaux->tva = -6.14;
+    donnees.totaux->totalTtc = -64.99;
+    donnees.totaux->parTaux = {
+        {tauxReduit, Montant::depuisCentimes(-3885), Montant::depuisCentimes(-214)},
+        {vin.taux, Montant::depuisCentimes(-2000), Montant::depuisCentimes(-400)}};
+    const QList<Trace> page = composer(donnees).feuilles.first();
+    EXPECT_NEAR(trouver(page, QStringLiteral("20%"))->coin1.x(), 162, 1e-9);
+    EXPECT_NEAR(yDe(page, QStringLiteral("20%")), yDe(page, QStringLiteral("24,00")), 1e-9);
+    EXPECT_NEAR(finDe(page, QStringLiteral("24,00")), 190, 1e-9);
+    EXPECT_NEAR(yDe(page, QStringLiteral("5,5%")), yDe(page, QStringLiteral("40,99")), 1e-9);
+
+    const double h = hauteurLigne(true);
+    const double haut = yDe(page, QStringLiteral("TVA 5,5%")) - 1;
+    const struct {
+        const char* libelle;
+        const char* ht;
+        const char* tva;
+    } rangees[] = {{"TVA 5,5%", "38,85 €", "2,14 €"}, {"TVA 20%", "20,00 €", "4,00 €"}};
+    for (int i = 0; i < 2; ++i) {
+        const QString libelle = QString::fromUtf8(rangees[i].libelle);
+        EXPECT_NEAR(yDe(page, libelle), haut + i * (h + 2) + 1, 1e-9) << i;
+        EXPECT_NEAR(finDe(page, libelle), 130, 1e-9) << i;
+        const QString ht = QString::fromUtf8(rangees[i].ht);
+        const QString tva = QString::fromUtf8(rangees[i].tva);
+        EXPECT_NEAR(yDe(page, ht), yDe(page, libelle), 1e-9) << i;
+        EXPECT_NEAR(finDe(page, ht), 153, 1e-9) << i;
+        EXPECT_NEAR(finDe(page, tva), 170, 1e-9) << i;
+    }
+    EXPECT_NEAR(yDe(page, QStringLiteral("TOTAL HT")), haut + 2 * (h + 2) + 1, 1e-9);
+    EXPECT_NEAR(finDe(page, QStringLiteral("64,99 €")), 190, 1e-9);
+    int traits = 0;
+    for (const Trace& trace : page)
+        traits += trace.genre == Trace::Boite && trace.couleur == Qt::black;
+    EXPECT_EQ(traits, 5);
+}
+
 TEST(CompositionFacture, TicketsOfOneDayEachGetTheirHeadingAndOneHeadingSpansAPageBreak) {
     DonneesFacture donnees = facture(0);
     donnees.lignes.append(ligne(1, QStringLiteral("2005-03-10 09:00:00")));

@@ -157,9 +157,12 @@ TEST_F(ImpressionTest, ChoosingAPageShowsItAndToutShowsTheLast) {
     QTest::keyClick(pages, Qt::Key_Up);
     EXPECT_EQ(pages->currentText(), QStringLiteral("Tout"));
     EXPECT_EQ(affichee(apercu), page(3));
-    // A number typed in the list's field shows that page; one beyond the end the last.
-    for (const auto& [tape, attendue] :
-         {std::pair{QStringLiteral("1"), 1}, {QStringLiteral("9"), 3}}) {
+    // A number typed in the list's field shows that page; one beyond the end the last, as
+    // does one beyond what a page number holds.
+    for (const auto& [tape, attendue] : {std::pair{QStringLiteral("1"), 1},
+                                         {QStringLiteral("9"), 3},
+                                         {QStringLiteral("1e300"), 3},
+                                         {QStringLiteral("-99999999999"), 3}}) {
         pages->lineEdit()->clear();
         QTest::keyClicks(pages->lineEdit(), tape);
         QTest::keyClick(pages->lineEdit(), Qt::Key_Return);

@@ -8,11 +8,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double pointsParMm = 72 / 25.4;
+
+QString s(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 constexpr double tolerance = 0.6; // mm: glyph side bearings and rounding
 
 struct Mot {
@@ -149,6 +157,73 @@ TEST_F(PdfFacture, IsPdfA1bWithItsFontsEmbedded) {
     const QByteArray octets = fichier.readAll();
     EXPECT_TRUE(octets.contains("pdfaid:part"));
     EXPECT_TRUE(octets.contains("GTS_PDFA1"));
+}
+
+// A line at 20 % among lines at 5.5 %: its rate and its amount including VAT at 20 % on
+// its line, and a row per rate above the totals.
+TEST(PdfFactureTaux, MixedRatesPrintEachLinesRateAndARowPerRate) {
+    BaseFactures base;
+    base.client(7, QStringLiteral("Traiteur du Marché"), QString());
+    base.ligne(7, QStringLiteral("2005-03-15 10:23:45"), ligneDeVente(),
+               QStringLiteral("00000012"));
+    base.ligne(7, QStringLiteral("2005-03-15 10:23:45"),
+               QStringLiteral("Vin\r\n2 bouteille  x 10 €ht (€ht/ bouteille ) = 20 € ht"),
+               QStringLiteral("00000012"));
+    QSqlQuery requete(base.contexte().BaseDonnees);
+    ASSERT_TRUE(requete.exec(QStringLiteral("UPDATE OPERATIONS SET tauxtva = CASE WHEN libelle "
+                                            "LIKE 'Vin%' THEN 20 ELSE 5.5 END")));
+    base.facture(QStringLiteral("00000012"), 7, QStringLiteral("2005-03-15 18:00:00"), -58.85,
+                 -64.99);
+    ASSERT_TRUE(requete.exec(QStringLiteral("INSERT INTO FACTURES_TVA VALUES ('00000012', 5.5, "
+                                            "-38.85, -2.14), ('00000012', 20, -20, -4)")));
+    const QString chemin = base.dossiers().path(QStringLiteral("FACTURE_00000012.pdf"));
+    ASSERT_TRUE(ecrireDocumentPdf(chemin, [&](Surface& feuilles) {
+        imprimer(feuilles, toutesLesPages, base.contexte().BaseDonnees, QStringLiteral("00000012"),
+                 7, EnTete());
+    }));
+    const QList<Mot> mots = motsDuPdf(chemin).value(0);
+    const Mot* vingt = chercher(mots, QStringLiteral("20%"));
+    ASSERT_NE(vingt, nullptr);
+    EXPECT_NEAR(vingt->gauche, 162, tolerance);
+    const Mot* ttc = chercher(mots, QStringLiteral("24,00"));
+    ASSERT_NE(ttc, nullptr);
+    EXPECT_NEAR(ttc->haut, vingt->haut, tolerance);
+    EXPECT_NEAR(ttc->droite, 190, tolerance);
+    // The rows of the totals box, each as the words standing on it, left to right; the
+    // last one of a row ends at its amount's column.
+    const auto rangee = [&](const QString& premier, const QString& second) {
+        for (const Mot& debut : mots) {
+            if (debut.texte != premier)
+                continue;
+            QList<Mot> ligne;
+            for (const Mot& voisin : mots)
+                if (std::abs(voisin.haut - debut.haut) < tolerance && voisin.gauche > 90)
+                    ligne.append(voisin);
+            std::sort(ligne.begin(), ligne.end(),
+                      [](const Mot& a, const Mot& b) { return a.gauche < b.gauche; });
+            QStringList textes;
+            for (const Mot& mot : ligne)
+                textes.append(mot.texte);
+            if (textes.size() > 1 && textes[0] == premier && textes[1] == second)
+                return std::pair{textes, ligne.last().droite};
+        }
+        return std::pair{QStringList(), 0.0};
+    };
+    const struct {
+        const char* premier;
+        const char* second;
+        QStringList textes;
+        double bord;
+    } rangees[] = {
+        {"TVA", "5,5%", {s("TVA"), s("5,5%"), s("38,85"), s("€"), s("2,14"), s("€")}, 170},
+        {"TVA", "20%", {s("TVA"), s("20%"), s("20,00"), s("€"), s("4,00"), s("€")}, 170},
+        {"TOTAL", "DÛ", {s("TOTAL"), s("DÛ"), s("64,99"), s("€")}, 190},
+    };
+    for (const auto& r : rangees) {
+        const auto [textes, fin] = rangee(s(r.premier), s(r.second));
+        EXPECT_EQ(textes, r.textes) << r.second;
+        EXPECT_NEAR(fin, r.bord, tolerance) << r.second;
+    }
 }
 
 TEST(DocumentPdf, UnwritableFileIsReported) {

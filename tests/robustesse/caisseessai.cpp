@@ -50,7 +50,7 @@ void CaisseEssai::sonner() {
         libelleVente(ligne1Vente(QString::fromUtf8(produit.caption), QStringLiteral("FR12")),
                      ligne2Vente(quantite, tarif));
     const Resultat<void> ligne = AjouterOperation(m_contexte, m_client, -(tarif.prix * quantite),
-                                                  QString(), libelle, tauxComptes);
+                                                  QString(), libelle, tauxReduit);
     if (!ligne.reussi()) {
         rapporterErreur(ligne.erreur);
         return;

@@ -58,7 +58,7 @@ struct DeuxCaisses : testing::Test {
     QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
     qint64 sonner(ContexteApplication& caisse, double prix) {
         EXPECT_TRUE(
-            AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1"), tauxComptes)
+            AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1"), tauxReduit)
                 .reussi());
         return caisse.LignesAjoutees.first();
     }

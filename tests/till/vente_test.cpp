@@ -36,7 +36,7 @@ TEST(Vente, ProductTags) {
     EXPECT_EQ(lireEtiquette(s("8 €ht | l | 4 | 19,6")).taux, TauxTVA::depuisCentiemes(1960));
     const TarifProduit tarif = lireEtiquette(s("12,5 €ht | kg | 3 | 5,5"));
     EXPECT_DOUBLE_EQ(tarif.prix, 12.5);
-    EXPECT_EQ(tarif.taux, tauxComptes);
+    EXPECT_EQ(tarif.taux, tauxReduit);
     EXPECT_EQ(tarif.champPrix, s("12,5 €ht "));
     EXPECT_EQ(tarif.champUnite, s(" kg "));
     EXPECT_EQ(tarif.code, s("3"));
