@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,19 @@ void remplir(BaseFactures& base) {
                QStringLiteral("ANNULATION Côte de bœuf FR998\r\n-0,85kg x 32,50(€ht/kg)  =  "
                               "-27,63 € ht"),
                QStringLiteral("00000012"));
+    // Two bottles of wine at 20 % on the last ticket: the invoice then holds two rates.
+    for (int bouteille = 0; bouteille < 2; ++bouteille)
+        base.ligne(7, QStringLiteral("2005-03-17 10:23:45"),
+                   QStringLiteral("Vin rouge\r\n1 bouteille  x 12,5 €ht (€ht/ bouteille ) = "
+                                  "12,50 € ht"),
+                   QStringLiteral("00000012"));
+    QSqlQuery taux(base.contexte().BaseDonnees);
+    taux.exec(QStringLiteral("UPDATE OPERATIONS SET tauxtva = CASE WHEN libelle LIKE 'Vin%' "
+                             "THEN 20 ELSE 5.5 END"));
+    taux.exec(QStringLiteral("UPDATE FACTURES SET TotalHT = -2356, tva = -133.21, TotalTTC = "
+                             "-2489.21 WHERE FACTURE = '00000012'"));
+    taux.exec(QStringLiteral("INSERT INTO FACTURES_TVA VALUES ('00000012', 5.5, -2331, -128.21), "
+                             "('00000012', 20, -25, -5)"));
     base.facture(QStringLiteral("00000009"), 7, QStringLiteral("2005-03-01 18:00:00"), -200, -211);
     base.paiement(7, 50, QStringLiteral("Chèque"), QStringLiteral("2005-03-02 00:00:00"));
     QFile::copy(
