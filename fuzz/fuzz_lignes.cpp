@@ -30,7 +30,8 @@ bool chiffres(const QString& texte, qsizetype nombre) {
 
 void venteALaCaisse(const QString& etiquette, QString quantiteTapee, const QString& caption) {
     const TarifProduit tarif = lireEtiquette(etiquette);
-    verifier(std::isfinite(tarif.prix) && std::isfinite(tarif.taux));
+    verifier(std::isfinite(tarif.prix) &&
+             (!tarif.taux || (tarif.taux->centiemes() >= 0 && tarif.taux->centiemes() <= 10000)));
     const double quantite = lireQuantite(quantiteTapee);
     verifier(std::isfinite(quantite));
     const QString libelle =
@@ -41,10 +42,11 @@ void venteALaCaisse(const QString& etiquette, QString quantiteTapee, const QStri
 // One invoice of one line of text `libelle` dated `date`, composed as the preview does.
 void pageDeFacture(const QString& libelle, const QString& date) {
     DonneesFacture donnees;
-    donnees.totaux = TotauxFacture{QDateTime(QDate(2005, 3, 16), QTime(9, 0)), -10, -0.55, -10.55};
-    donnees.lignes = {
-        {QStringLiteral("1"), date, libelle, QStringLiteral("00000001")},
-        {QStringLiteral("2"), date, texteAnnulation(libelle), QStringLiteral("00000001")}};
+    donnees.totaux =
+        TotauxFacture{QDateTime(QDate(2005, 3, 16), QTime(9, 0)), -10, -0.55, -10.55, {}};
+    donnees.lignes = {{QStringLiteral("1"), date, libelle, QStringLiteral("00000001"), tauxReduit},
+                      {QStringLiteral("2"), date, texteAnnulation(libelle),
+                       QStringLiteral("00000001"), TauxTVA::depuisCentiemes(2000)}};
     donnees.nom = QStringLiteral("DUPONT");
     SurfaceEnregistree surface(policeCorps());
     CompositionFacture(donnees, surface, EnTete()).imprimer(toutesLesPages);

@@ -6,6 +6,7 @@
 #include "about/dossierdistant.h"
 #include "about/dossiertelechargement.h"
 #include "about/requetemiseajour.h"
+#include "core/decodagetexte.h"
 #include "entreefuzz.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ void executer(const CommandeTransfert& commande, DossierDistant& distant, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const EntreeFuzz entree(donnees, taille);
-    QString reponse = texteReponse(entree.octets());
+    QString reponse = decoderTexte(entree.octets());
     if (genreReponse(reponse) != GenreReponse::Commandes)
         return 0;
     const QString dossier = dossierTelechargement();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
+
 // An amount of money in whole cents, as the screens show it. Sums of shown amounts (list
 // totals, ticked sums, invoice totals read back from list rows) add Montants, so a total
 // always equals the sum of the figures the user sees. Unrounded amounts (a sale line's
@@ -28,21 +30,25 @@ public:
     // before a negative amount, a blank and the euro sign.
     QString texte() const;
 
+    // Sums and differences stop at the largest amount a Montant holds, as depuisEuros does,
+    // rather than wrapping round.
     friend constexpr Montant operator+(Montant a, Montant b) {
-        return Montant(a.m_centimes + b.m_centimes);
+        qint64 somme = 0;
+        if (__builtin_add_overflow(a.m_centimes, b.m_centimes, &somme))
+            return Montant(b.m_centimes < 0 ? -plusGrand : plusGrand);
+        return Montant(somme);
     }
-    friend constexpr Montant operator-(Montant a, Montant b) {
-        return Montant(a.m_centimes - b.m_centimes);
+    friend constexpr Montant operator-(Montant a, Montant b) { return a + -b; }
+    friend constexpr Montant operator-(Montant a) {
+        return Montant(a.m_centimes < -plusGrand ? plusGrand : -a.m_centimes);
     }
-    friend constexpr Montant operator-(Montant a) { return Montant(-a.m_centimes); }
     friend constexpr bool operator==(Montant a, Montant b) = default;
     friend constexpr bool operator<(Montant a, Montant b) { return a.m_centimes < b.m_centimes; }
-    Montant& operator+=(Montant autre) {
-        m_centimes += autre.m_centimes;
-        return *this;
-    }
+    Montant& operator+=(Montant autre) { return *this = *this + autre; }
 
 private:
+    static constexpr qint64 plusGrand = std::numeric_limits<qint64>::max();
+
     constexpr explicit Montant(qint64 centimes) : m_centimes(centimes) {}
 
     qint64 m_centimes = 0;

@@ -1,5 +1,6 @@
 #include "core/conversion.h"
 #include "core/montant.h"
+#include "core/tva.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,17 @@ TEST(Montant, SumsOfShownAmounts) {
     EXPECT_LT(-total, Montant());
     EXPECT_DOUBLE_EQ(total.euros(), 20);
     EXPECT_DOUBLE_EQ(Montant::depuisCentimes(-1055).euros(), -10.55);
+}
+
+// Sums beyond the largest amount stop there, as amounts read from text do.
+TEST(Montant, SumsStopAtTheLargestAmount) {
+    const Montant plusGrand = Montant::depuisEuros(1e300);
+    EXPECT_EQ(plusGrand + plusGrand, plusGrand);
+    EXPECT_EQ(-plusGrand - plusGrand, -plusGrand);
+    EXPECT_EQ(plusGrand - -plusGrand, plusGrand);
+    Montant total = plusGrand;
+    total += Montant::depuisCentimes(1);
+    EXPECT_EQ(total, plusGrand);
+    EXPECT_EQ(tauxReduit.ttc(plusGrand), plusGrand);
+    EXPECT_EQ(plusGrand + -plusGrand, Montant());
 }
