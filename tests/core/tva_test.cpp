@@ -48,8 +48,7 @@ TEST(TauxTVA, TotalIncludingTaxMatchesTheRoundedProduct) {
     std::uniform_int_distribution<qint64> centimes(-100000000, 100000000);
     for (int i = 0; i < 200000; ++i) {
         const Montant ht = Montant::depuisCentimes(centimes(hasard));
-        ASSERT_EQ(tauxReduit.ttc(ht), Montant::depuisEuros(ht.euros() * 1.055))
-            << ht.centimes();
+        ASSERT_EQ(tauxReduit.ttc(ht), Montant::depuisEuros(ht.euros() * 1.055)) << ht.centimes();
     }
 }
 
