@@ -1,7 +1,10 @@
 #include "accounts/ajoutpaiement.h"
 
 #include "core/conversion.h"
+#include "core/journal.h"
 #include "core/requeteliee.h"
+#include "core/tablesjournal.h"
+#include "core/transactionecriture.h"
 
 QString problemeAvecLaDate() {
     return QStringLiteral("Problème avec la date");
@@ -16,13 +19,26 @@ double lireMontantPaiement(const QString& texte) {
     return LireNombre(QString(texte).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
+namespace {
+
+QString echecPaiement(const QString& raison) {
+    return QStringLiteral("Le paiement n'a pas été enregistré : ") + raison;
+}
+
+} // namespace
+
 // A payment date is stored at midnight, as a date without a time of day. An empty type is
-// stored as an empty text, never as null, so it is offered again like any other.
+// stored as an empty text, never as null, so it is offered again like any other. The
+// payment and its journal entry are written in one transaction.
 Resultat<qint64> ajouterPaiement(QSqlDatabase& base, int client, const QString& texteDate,
                                  const QString& texteMontant, const QString& type) {
+    using R = Resultat<qint64>;
     const std::optional<QDate> date = lireDatePaiement(texteDate);
     if (!date)
-        return Resultat<qint64>::echec(problemeAvecLaDate());
+        return R::echec(problemeAvecLaDate());
+    TransactionEcriture transaction(base);
+    if (!transaction.ouverte())
+        return R::echec(echecPaiement(transaction.erreur()));
     QString erreur;
     const auto requete = executerRequete(
         base,
@@ -32,7 +48,17 @@ Resultat<qint64> ajouterPaiement(QSqlDatabase& base, int client, const QString& 
          date->toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
         &erreur);
     if (!requete)
-        return Resultat<qint64>::echec(QStringLiteral("Le paiement n'a pas été enregistré : ") +
-                                       erreur);
-    return {requete->lastInsertId().toLongLong(), QString()};
+        return R::echec(echecPaiement(erreur));
+    const qint64 id = requete->lastInsertId().toLongLong();
+    const auto ligne =
+        lireLignes(base, QStringLiteral("PAIEMENTS"), QStringLiteral("id = ?"), {id}, erreur);
+    if (!ligne)
+        return R::echec(echecPaiement(erreur));
+    const auto entree = journaliser(base, Evenement::paiement, QStringLiteral("PAIEMENTS"),
+                                    QString::number(id), texteCanonique(*ligne));
+    if (!entree.reussi())
+        return R::echec(echecPaiement(entree.erreur));
+    if (!transaction.valider())
+        return R::echec(echecPaiement(transaction.erreur()));
+    return {id, QString()};
 }

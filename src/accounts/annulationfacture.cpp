@@ -1,9 +1,11 @@
 #include "accounts/annulationfacture.h"
 
-#include "accounts/transactionecriture.h"
 #include "core/conversion.h"
+#include "core/journal.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/tablesjournal.h"
+#include "core/transactionecriture.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -40,7 +42,7 @@ std::optional<QList<LigneFacturee>> lignesFacturees(QSqlDatabase& base, const QS
 }
 
 bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
-                       const QDateTime& moment, QString& erreur) {
+                       const QDateTime& moment, QList<qint64>& ecrites, QString& erreur) {
     QSqlQuery insertion(base);
     if (!insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
                                           "libelle, tauxtva) VALUES (?, ?, ?, ?, ?)"))) {
@@ -48,13 +50,32 @@ bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
         return false;
     }
     const QString date = texteDateBase(moment);
-    for (const LigneFacturee& ligne : lignes)
+    for (const LigneFacturee& ligne : lignes) {
         if (!reexecuter(
                 insertion,
                 {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle), ligne.taux},
                 erreur))
             return false;
+        ecrites.append(insertion.lastInsertId().toLongLong());
+    }
     return true;
+}
+
+// The credit note's entry: every line it wrote, as stored.
+bool journaliserAvoir(QSqlDatabase& base, const QString& numero, const QList<qint64>& ecrites,
+                      QString& erreur) {
+    QList<Enregistrement> donnees;
+    for (const qint64 id : ecrites) {
+        const auto ligne =
+            lireLignes(base, QStringLiteral("OPERATIONS"), QStringLiteral("id = ?"), {id}, erreur);
+        if (!ligne)
+            return false;
+        donnees += *ligne;
+    }
+    const auto entree = journaliser(base, Evenement::avoir, QStringLiteral("OPERATIONS"), numero,
+                                    texteCanonique(donnees));
+    erreur = entree.erreur;
+    return entree.reussi();
 }
 
 } // namespace
@@ -76,7 +97,9 @@ Resultat<int> annulerFacture(QSqlDatabase& base, const QString& numero, const QD
         return Resultat<int>::echec(echecAnnulation(transaction.erreur()));
     QString erreur;
     const auto lignes = lignesFacturees(base, numero, erreur);
-    if (!lignes || !ecrireAnnulations(base, *lignes, moment, erreur))
+    QList<qint64> ecrites;
+    if (!lignes || !ecrireAnnulations(base, *lignes, moment, ecrites, erreur) ||
+        !journaliserAvoir(base, numero, ecrites, erreur))
         return Resultat<int>::echec(echecAnnulation(erreur));
     if (!transaction.valider())
         return Resultat<int>::echec(echecAnnulation(transaction.erreur()));

@@ -1,9 +1,11 @@
 #include "accounts/facturertickets.h"
 
 #include "accounts/numerosuivant.h"
-#include "accounts/transactionecriture.h"
+#include "core/journal.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/tablesjournal.h"
+#include "core/transactionecriture.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -130,6 +132,28 @@ bool tamponnerTickets(QSqlDatabase& base, int client, const QStringList& dates,
     return true;
 }
 
+// The invoice's entry: its row, its rows per rate, and the stamp on each of its lines.
+bool journaliserFacture(QSqlDatabase& base, const QString& numero, QString& erreur) {
+    const auto facture = lireLignes(base, QStringLiteral("FACTURES"), QStringLiteral("FACTURE = ?"),
+                                    {numero}, erreur);
+    const auto parTaux = lireLignes(base, QStringLiteral("FACTURES_TVA"),
+                                    QStringLiteral("facture = ?"), {numero}, erreur);
+    auto lignes = executerRequete(
+        base, QStringLiteral("SELECT id FROM OPERATIONS WHERE facture = ? ORDER BY id"), {numero},
+        &erreur);
+    if (!facture || !parTaux || !lignes)
+        return false;
+    QList<Enregistrement> donnees = *facture + *parTaux;
+    while (lignes->next())
+        donnees.append(
+            {QStringLiteral("OPERATIONS"),
+             {{QStringLiteral("id"), lignes->value(0)}, {QStringLiteral("facture"), numero}}});
+    const auto entree = journaliser(base, Evenement::facture, QStringLiteral("FACTURES"), numero,
+                                    texteCanonique(donnees));
+    erreur = entree.erreur;
+    return entree.reussi();
+}
+
 } // namespace
 
 QString aucunTicketAFacturer() {
@@ -167,7 +191,8 @@ Resultat<FactureEcrite> facturerTickets(QSqlDatabase& base, int client, const QS
         return R::echec(echecFacture(erreur));
     facture.numero = *numero;
     if (!inscrireTotauxParTaux(base, facture, erreur) ||
-        !tamponnerTickets(base, client, dates, facture.numero, erreur))
+        !tamponnerTickets(base, client, dates, facture.numero, erreur) ||
+        !journaliserFacture(base, facture.numero, erreur))
         return R::echec(echecFacture(erreur));
     if (!transaction.valider())
         return R::echec(echecFacture(transaction.erreur()));

@@ -1,8 +1,9 @@
 #include "accounts/lettrage.h"
 
 #include "accounts/numerosuivant.h"
-#include "accounts/transactionecriture.h"
+#include "core/journal.h"
 #include "core/requeteliee.h"
+#include "core/transactionecriture.h"
 
 #include <QSqlQuery>
 
@@ -41,6 +42,24 @@ bool marquer(QSqlDatabase& base, const QString& instruction, const QList<Cle>& c
     return true;
 }
 
+// The matching's entry: the matching number set on each invoice and payment.
+bool journaliserLettrage(QSqlDatabase& base, const QString& lettrage, const QStringList& factures,
+                         const QList<qint64>& paiements, QString& erreur) {
+    QList<Enregistrement> donnees;
+    for (const QString& facture : factures)
+        donnees.append(
+            {QStringLiteral("FACTURES"),
+             {{QStringLiteral("FACTURE"), facture}, {QStringLiteral("lettrage"), lettrage}}});
+    for (const qint64 paiement : paiements)
+        donnees.append(
+            {QStringLiteral("PAIEMENTS"),
+             {{QStringLiteral("id"), paiement}, {QStringLiteral("lettrage"), lettrage}}});
+    const auto entree = journaliser(base, Evenement::lettrage, QStringLiteral("FACTURES"), lettrage,
+                                    texteCanonique(donnees));
+    erreur = entree.erreur;
+    return entree.reussi();
+}
+
 } // namespace
 
 QString lettrageSuivant(const QVariant& plusGrand) {
@@ -70,7 +89,8 @@ Resultat<QString> lettrer(QSqlDatabase& base, const QStringList& factures,
                  QStringLiteral("UPDATE PAIEMENTS SET lettrage = ? WHERE id = ? AND "
                                 "lettrage IS NULL"),
                  paiements, *lettrage,
-                 QStringLiteral("le paiement %1 est déjà lettré ou n'existe plus."), erreur))
+                 QStringLiteral("le paiement %1 est déjà lettré ou n'existe plus."), erreur) ||
+        !journaliserLettrage(base, *lettrage, factures, paiements, erreur))
         return R::echec(echecLettrage(erreur));
     if (!transaction.valider())
         return R::echec(echecLettrage(transaction.erreur()));

@@ -2,6 +2,7 @@
 
 #include "core/parametreini.h"
 #include "core/shopdatabase.h"
+#include "core/tetejournal.h"
 
 #include <QDir>
 #include <QUuid>
@@ -25,6 +26,8 @@ QString ContexteApplication::ouvrirBaseDonnees(const QString& chemin) {
         QDir::cleanPath(chemin) == QDir::cleanPath(m_programme.defaultDatabasePath());
     const QString erreur = ouvrirBase(m_connexion, chemin, parDefaut);
     BaseDonnees = QSqlDatabase::database(m_connexion, false);
+    m_fichierTete = fichierTete(windowsFolder(), chemin);
+    suivreTete(m_connexion, m_fichierTete);
     return erreur;
 }
 

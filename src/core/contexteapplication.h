@@ -29,6 +29,9 @@ public:
     // error's description, empty on success.
     QString ouvrirBaseDonnees(const QString& chemin);
     bool baseOuverte() const { return BaseDonnees.isOpen(); }
+    // The file in the settings folder where this machine keeps the head of the open
+    // database's journal.
+    const QString& fichierTeteJournal() const { return m_fichierTete; }
     void fermerBaseDonnees();
 
     // A statement prepared once on BaseDonnees and kept for the statements the till runs
@@ -46,4 +49,5 @@ private:
     ProgramLocation m_programme;
     QHash<QString, QSqlQuery> m_requetes;
     QString m_connexion;
+    QString m_fichierTete;
 };

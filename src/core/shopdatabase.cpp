@@ -3,6 +3,7 @@
 #include "core/causesechec.h"
 #include "core/fichiersdurables.h"
 #include "core/poigneemoteur.h"
+#include "core/sceaujournal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +93,16 @@ const char* const schemaVersion4[] = {
     "DROP INDEX IF EXISTS operations_ouvertes",
     "CREATE INDEX IF NOT EXISTS operations_ouvertes ON OPERATIONS "
     "(numeroreservation, date, facture, prix, tauxtva) WHERE facture IS NULL",
+};
+
+// Version 5: the journal, an entry per change of the sale lines, invoices and payments,
+// chained by their hashes (see core/journal.h). Its first entry seals the tables as they
+// stood.
+const char* const schemaVersion5[] = {
+    "CREATE TABLE IF NOT EXISTS JOURNAL (sequence INTEGER PRIMARY KEY, moment TEXT NOT NULL, "
+    "evenement TEXT NOT NULL, nomtable TEXT NOT NULL, cle TEXT NOT NULL, "
+    "donnees TEXT NOT NULL, precedent TEXT NOT NULL, empreinte TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS journal_evenement ON JOURNAL (evenement, moment)",
 };
 
 bool executer(QSqlDatabase& base, const char* instruction) {
@@ -224,6 +235,11 @@ bool mettreAJourSchema(QSqlDatabase& base) {
     if (depuis < 4)
         for (const char* instruction : schemaVersion4)
             ok = ok && executer(base, instruction);
+    if (depuis < 5) {
+        for (const char* instruction : schemaVersion5)
+            ok = ok && executer(base, instruction);
+        ok = ok && scellerJournal(base).reussi();
+    }
     ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)
         return base.commit();

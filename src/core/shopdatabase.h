@@ -5,11 +5,12 @@
 #include <QString>
 
 // The shop database: one SQLite file with the tables OPERATIONS, CONSOMMATIONS,
-// CLIENTS, FACTURES and PAIEMENTS, and FACTURES_TVA, the totals of each invoice per VAT
-// rate.
+// CLIENTS, FACTURES and PAIEMENTS, FACTURES_TVA, the totals of each invoice per VAT
+// rate, and JOURNAL, the chained record of every change to the sales, invoices and
+// payments.
 
 // The schema version this program writes (PRAGMA user_version).
-constexpr int versionSchema = 4;
+constexpr int versionSchema = 5;
 
 // Date-times are stored as this text, sortable and exact to the second.
 inline const QString formatDateBase = QStringLiteral("yyyy-MM-dd HH:mm:ss");

@@ -115,15 +115,19 @@ void BAR::afficherTotal() {
 // A line another till has meanwhile invoiced stays, as its invoice counts it: the bubble
 // says why nothing was taken back.
 void BAR::annulerfrappeClick() {
-    if (!m_contexte.LignesAjoutees.isEmpty() &&
-        supprimerOperation(m_contexte.BaseDonnees, m_contexte.LignesAjoutees.first()) ==
-            Suppression::ligneFacturee) {
+    if (m_contexte.LignesAjoutees.isEmpty()) {
         rafraichir_ticket();
-        signalerDansBulle(
-            QStringLiteral("Cette ligne est déjà facturée : elle reste sur le ticket."));
         return;
     }
+    const Suppression suppression =
+        supprimerOperation(m_contexte.BaseDonnees, m_contexte.LignesAjoutees.first());
     rafraichir_ticket();
+    if (suppression == Suppression::ligneFacturee)
+        signalerDansBulle(
+            QStringLiteral("Cette ligne est déjà facturée : elle reste sur le ticket."));
+    else if (suppression == Suppression::echec)
+        signalerDansBulle(QStringLiteral("La ligne n'a pas pu être annulée : elle reste sur "
+                                         "le ticket."));
 }
 
 void BAR::rafraichir_ticket() {

@@ -1,6 +1,7 @@
-#include "accounts/transactionecriture.h"
+#include "core/transactionecriture.h"
 
 #include "core/requeteliee.h"
+#include "core/tetejournal.h"
 
 #include <QSqlQuery>
 
@@ -12,8 +13,10 @@ TransactionEcriture::TransactionEcriture(QSqlDatabase& base) : m_base(base) {
 }
 
 TransactionEcriture::~TransactionEcriture() {
-    if (m_ouverte)
+    if (m_ouverte) {
         executer(QStringLiteral("ROLLBACK"));
+        finirTransaction(m_base.connectionName(), false);
+    }
 }
 
 bool TransactionEcriture::valider() {
@@ -22,6 +25,7 @@ bool TransactionEcriture::valider() {
     if (!executer(QStringLiteral("COMMIT")))
         return false;
     m_ouverte = false;
+    finirTransaction(m_base.connectionName(), true);
     return true;
 }
 

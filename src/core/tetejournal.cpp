@@ -1,0 +1,78 @@
+#include "core/tetejournal.h"
+
+#include "core/empreinte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+
+namespace {
+
+struct Suivi {
+    QString fichier;
+    std::optional<TeteJournal> enAttente;
+};
+
+QMutex verrouSuivis;
+QHash<QString, Suivi>& suivis() {
+    static QHash<QString, Suivi> parConnexion;
+    return parConnexion;
+}
+
+} // namespace
+
+QString fichierTete(const QString& dossier, const QString& cheminBase) {
+    const QString base = QFileInfo(cheminBase).absoluteFilePath();
+    return QDir(dossier).filePath(
+        QStringLiteral("journal-%1.tete").arg(empreinteSha256(base.toUtf8()).left(16)));
+}
+
+std::optional<TeteJournal> lireTete(const QString& fichier) {
+    QFile lu(fichier);
+    if (!lu.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList mots = QString::fromLatin1(lu.readAll()).simplified().split(QLatin1Char(' '));
+    bool ok = false;
+    const qint64 sequence = mots.value(0).toLongLong(&ok);
+    if (!ok || mots.size() != 2 || mots[1].size() != 64)
+        return std::nullopt;
+    return TeteJournal{sequence, mots[1]};
+}
+
+bool ecrireTete(const QString& fichier, const TeteJournal& tete) {
+    QSaveFile ecrit(fichier);
+    if (!ecrit.open(QIODevice::WriteOnly))
+        return false;
+    ecrit.write(QStringLiteral("%1 %2\n").arg(tete.sequence).arg(tete.empreinte).toLatin1());
+    return ecrit.commit();
+}
+
+void suivreTete(const QString& connexion, const QString& fichier) {
+    QMutexLocker verrou(&verrouSuivis);
+    suivis()[connexion] = Suivi{fichier, std::nullopt};
+}
+
+void retenirEntree(const QString& connexion, const TeteJournal& tete) {
+    QMutexLocker verrou(&verrouSuivis);
+    const auto suivi = suivis().find(connexion);
+    if (suivi != suivis().end())
+        suivi->enAttente = tete;
+}
+
+void finirTransaction(const QString& connexion, bool validee) {
+    std::optional<TeteJournal> tete;
+    QString fichier;
+    {
+        QMutexLocker verrou(&verrouSuivis);
+        const auto suivi = suivis().find(connexion);
+        if (suivi == suivis().end())
+            return;
+        tete = std::exchange(suivi->enAttente, std::nullopt);
+        fichier = suivi->fichier;
+    }
+    if (validee && tete)
+        ecrireTete(fichier, *tete);
+}

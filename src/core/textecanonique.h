@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// A row as the journal records it: its table and its fields in the table's own column
+// order. Its canonical text is one line, the table's name then each field as
+// `name=value`, separated by single blanks: null is `null`, an integer its digits, a
+// real the shortest text that reads back to the same double and always with a point or
+// an exponent (so 5 stored as a real is `5.0`, not `5`), a text in double quotes with
+// `"`, `\` and control characters escaped. A change below a cent, or a number stored as
+// a text, gives another text.
+struct Enregistrement {
+    QString table;
+    QList<QPair<QString, QVariant>> champs;
+
+    QVariant valeur(const QString& nom) const;
+    void changer(const QString& nom, const QVariant& valeur);
+    bool operator==(const Enregistrement&) const = default;
+};
+
+QString valeurCanonique(const QVariant& valeur);
+QString texteCanonique(const Enregistrement& enregistrement);
+// Several rows, one line each.
+QString texteCanonique(const QList<Enregistrement>& enregistrements);
+
+// Reads back what texteCanonique wrote; nothing when the text is not of that form.
+std::optional<QList<Enregistrement>> lireEnregistrements(const QString& texte);

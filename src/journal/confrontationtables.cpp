@@ -1,0 +1,157 @@
+#include "journal/confrontationtables.h"
+
+#include "core/requeteliee.h"
+#include "core/sceaujournal.h"
+
+#include <algorithm>
+
+namespace {
+
+QString nomLigne(const QString& table, const QString& cle) {
+    return QStringLiteral("%1, ligne %2").arg(table, cle);
+}
+
+// The fields where the row differs from the row the entry `sequence` wrote.
+QString differences(QSqlDatabase& base, const Enregistrement& ligne, const Attendu& attendu,
+                    const TableJournalisee& table) {
+    QStringList champs;
+    if (tamponCanonique(ligne, table) != attendu.tampon)
+        champs.append(QStringLiteral("%1 : %2 au journal, %3 dans la table")
+                          .arg(table.tampon, attendu.tampon, tamponCanonique(ligne, table)));
+    auto requete = executerRequete(
+        base, QStringLiteral("SELECT donnees FROM JOURNAL WHERE sequence = ?"), {attendu.creation});
+    const auto ecrites = requete && requete->next()
+                             ? lireEnregistrements(requete->value(0).toString())
+                             : std::nullopt;
+    const QString cle = cleEnregistrement(ligne);
+    for (const Enregistrement& ecrite : ecrites.value_or(QList<Enregistrement>()))
+        if (ecrite.table == ligne.table && cleEnregistrement(ecrite) == cle)
+            for (const auto& [nom, valeur] : ligne.champs)
+                if (nom != table.tampon &&
+                    valeurCanonique(ecrite.valeur(nom)) != valeurCanonique(valeur))
+                    champs.append(QStringLiteral("%1 : %2 au journal, %3 dans la table")
+                                      .arg(nom, valeurCanonique(ecrite.valeur(nom)),
+                                           valeurCanonique(valeur)));
+    return champs.join(QStringLiteral(" ; "));
+}
+
+class Confrontation {
+public:
+    Confrontation(QSqlDatabase& base, EtatTable& etat)
+        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table) {
+        std::sort(m_etat.supprimesAvant.begin(), m_etat.supprimesAvant.end(),
+                  [this](const Enregistrement& a, const Enregistrement& b) {
+                      return clePrecede(m_table, cleEnregistrement(a), cleEnregistrement(b));
+                  });
+    }
+
+    std::optional<QString> confronter() {
+        QString erreur;
+        auto requete = executerRequete(
+            m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre),
+            {}, &erreur);
+        if (!requete)
+            return QStringLiteral("La table %1 n'a pas pu être lue : %2").arg(m_table.nom, erreur);
+        while (requete->next())
+            if (auto defaut = ligne(enregistrementCourant(*requete, m_table.nom)))
+                return defaut;
+        sceller(QString());
+        if (auto defaut = comparerSceau())
+            return defaut;
+        return disparues();
+    }
+
+private:
+    std::optional<QString> ligne(const Enregistrement& ligne) {
+        const QString cle = cleEnregistrement(ligne);
+        Attendu* attendu = m_etat.trouver(cle);
+        if (attendu) {
+            attendu->vu = true;
+            if (attendu->supprime)
+                return QStringLiteral("%1 : l'entrée n° %2 l'a annulée, mais elle est encore "
+                                      "dans la table.")
+                    .arg(nomLigne(m_table.nom, cle))
+                    .arg(attendu->sequence);
+        }
+        if (attendu && !attendu->avantJournal) {
+            if (resumeLigne(ligne, m_table) == attendu->resume &&
+                tamponCanonique(ligne, m_table) == attendu->tampon)
+                return std::nullopt;
+            return QStringLiteral("%1 : elle diffère de l'entrée n° %2 du journal (%3).")
+                .arg(nomLigne(m_table.nom, cle))
+                .arg(attendu->sequence)
+                .arg(differences(m_base, ligne, *attendu, m_table));
+        }
+        const QVariant dernier = m_etat.sceau.valeur(QStringLiteral("dernier"));
+        if (dernier.isNull() || clePrecede(m_table, dernier.toString(), cle))
+            return QStringLiteral("%1 : elle n'a pas d'entrée au journal.")
+                .arg(nomLigne(m_table.nom, cle));
+        Enregistrement scellee = ligne;
+        if (attendu) {
+            if (tamponCanonique(ligne, m_table) != attendu->tampon)
+                return QStringLiteral("%1 : elle diffère de l'entrée n° %2 du journal (%3 : %4 "
+                                      "au journal, %5 dans la table).")
+                    .arg(nomLigne(m_table.nom, cle))
+                    .arg(attendu->sequence)
+                    .arg(m_table.tampon, attendu->tampon, tamponCanonique(ligne, m_table));
+            scellee.changer(m_table.tampon, QVariant());
+        }
+        sceller(cle);
+        m_sceau.ajouter(scellee);
+        return std::nullopt;
+    }
+
+    // The sealed rows removed since, up to the key `avant` (all of them when empty).
+    void sceller(const QString& avant) {
+        while (m_supprime < m_etat.supprimesAvant.size()) {
+            const Enregistrement& supprime = m_etat.supprimesAvant[m_supprime];
+            if (!avant.isNull() && !clePrecede(m_table, cleEnregistrement(supprime), avant))
+                return;
+            m_sceau.ajouter(supprime);
+            ++m_supprime;
+        }
+    }
+
+    std::optional<QString> comparerSceau() {
+        const Enregistrement trouve = m_sceau.terminer();
+        for (const QString& champ :
+             {QStringLiteral("nombre"), QStringLiteral("centimes"), QStringLiteral("empreinte")})
+            if (valeurCanonique(trouve.valeur(champ)) !=
+                valeurCanonique(m_etat.sceau.valeur(champ)))
+                return QStringLiteral("%1 : les lignes d'avant le journal ne correspondent plus "
+                                      "à son ouverture (%2 : %3 à l'ouverture, %4 aujourd'hui).")
+                    .arg(m_table.nom, champ, valeurCanonique(m_etat.sceau.valeur(champ)),
+                         valeurCanonique(trouve.valeur(champ)));
+        return std::nullopt;
+    }
+
+    std::optional<QString> disparues() const {
+        std::optional<QString> defaut;
+        qint64 premiere = 0;
+        m_etat.parcourir([&](const QString& cle, const Attendu& attendu) {
+            if (attendu.vu || attendu.supprime || (premiere && premiere < attendu.sequence))
+                return;
+            premiere = attendu.sequence;
+            defaut = QStringLiteral("%1 : elle a disparu de la table sans entrée d'annulation "
+                                    "(dernière entrée n° %2).")
+                         .arg(nomLigne(m_table.nom, cle))
+                         .arg(attendu.sequence);
+        });
+        return defaut;
+    }
+
+    QSqlDatabase& m_base;
+    EtatTable& m_etat;
+    const TableJournalisee& m_table;
+    SceauTable m_sceau;
+    qsizetype m_supprime = 0;
+};
+
+} // namespace
+
+std::optional<QString> confronterTables(QSqlDatabase& base, QList<EtatTable>& etats) {
+    for (EtatTable& etat : etats)
+        if (auto defaut = Confrontation(base, etat).confronter())
+            return defaut;
+    return std::nullopt;
+}
