@@ -2,6 +2,7 @@
 
 #include "core/shopdatabase.h"
 #include "generation/ecrituresbase.h"
+#include "generation/historiquejournal.h"
 #include "generation/remplissage.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ bool remplirEnBloc(QSqlDatabase& base, const ReglagesGeneration& reglages, Bilan
             erreur = ecritures.erreur().isEmpty() ? QStringLiteral("écriture impossible")
                                                   : ecritures.erreur();
     }
+    ok = ok && journaliserHistorique(base, erreur);
     if (ok && !base.commit()) {
         erreur = base.lastError().text();
         ok = false;

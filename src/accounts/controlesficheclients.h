@@ -78,6 +78,7 @@ struct ControlesFicheClients {
     // The menu items "&Mettre à jour" (menus_outils(20)) and "&A Propos" (menus_aide(50)),
     // and the update check's timer.
     QAction* menus_outils_20 = nullptr;
+    QAction* verifierJournal = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

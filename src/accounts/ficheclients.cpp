@@ -4,6 +4,7 @@
 #include "accounts/clients.h"
 #include "accounts/controlesfiche.h"
 #include "accounts/ongletsfiche.h"
+#include "accounts/outilsjournal.h"
 #include "controls/barreseparatrice.h"
 #include "controls/placementtwips.h"
 #include "controls/saveposition.h"
@@ -55,12 +56,16 @@ void ficheclients::creerMenus() {
     outils->setObjectName(QStringLiteral("Outils"));
     m_controles.menus_outils_20 = outils->addAction(QStringLiteral("&Mettre à jour"));
     m_controles.menus_outils_20->setObjectName(QStringLiteral("menus_outils(20)"));
+    m_controles.verifierJournal = outils->addAction(QStringLiteral("&Vérifier le journal"));
+    m_controles.verifierJournal->setObjectName(QStringLiteral("verifierJournal"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
     m_controles.menus_aide_50->setObjectName(QStringLiteral("menus_aide(50)"));
     connect(m_controles.menus_outils_20, &QAction::triggered, this,
             [this] { intro::miseAJour(m_contexte, this); });
+    connect(m_controles.verifierJournal, &QAction::triggered, this,
+            [this] { verifierLeJournal(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -42,12 +43,20 @@ std::optional<TeteJournal> lireTete(const QString& fichier) {
     return TeteJournal{sequence, mots[1]};
 }
 
+// Written under a temporary name and renamed over the last head, so that a reader
+// never sees half a head. Not synced: it moves at every write of the till, and a head
+// lost in a power cut only weakens the next check, which then trusts the chain alone.
 bool ecrireTete(const QString& fichier, const TeteJournal& tete) {
-    QSaveFile ecrit(fichier);
-    if (!ecrit.open(QIODevice::WriteOnly))
+    const QString temporaire = fichier + QStringLiteral(".tmp");
+    QFile ecrit(temporaire);
+    if (!ecrit.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    ecrit.write(QStringLiteral("%1 %2\n").arg(tete.sequence).arg(tete.empreinte).toLatin1());
-    return ecrit.commit();
+    const QByteArray texte =
+        QStringLiteral("%1 %2\n").arg(tete.sequence).arg(tete.empreinte).toLatin1();
+    const bool complet = ecrit.write(texte) == texte.size();
+    ecrit.close();
+    return complet && ::rename(QFile::encodeName(temporaire).constData(),
+                               QFile::encodeName(fichier).constData()) == 0;
 }
 
 void suivreTete(const QString& connexion, const QString& fichier) {

@@ -1,6 +1,7 @@
 #include "about/intro.h"
 #include "about/zonetexte.h"
 #include "accounts/ficheclients.h"
+#include "messageboxes.h"
 #include "testfolders.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,8 +38,9 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     const ControlesFicheClients& c = fenetre.controles();
     EXPECT_EQ(c.menus_outils_20->text(), QStringLiteral("&Mettre à jour"));
     EXPECT_EQ(c.menus_aide_50->text(), QStringLiteral("&A Propos"));
+    EXPECT_EQ(c.verifierJournal->text(), QStringLiteral("&Vérifier le journal"));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              QList<QAction*>{c.menus_outils_20});
+              (QList<QAction*>{c.menus_outils_20, c.verifierJournal}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
@@ -68,4 +71,23 @@ TEST_F(FicheMenusTest, MettreAJourOpensTheAboutWindowAndChecks) {
     EXPECT_TRUE(journal.startsWith(QStringLiteral("Logiciels : ")));
     EXPECT_TRUE(journal.contains(QStringLiteral("Vérification Mise à jour...")));
     EXPECT_TRUE(journal.contains(QStringLiteral(" : Echec !"))) << journal.toStdString();
+}
+
+// The journal of the shop just opened checks sound; a price changed behind the program's
+// back is named.
+TEST_F(FicheMenusTest, VerifierLeJournalSaysWhetherItIsSound) {
+    {
+        MessageBoxes boites;
+        fenetre.controles().verifierJournal->trigger();
+        ASSERT_EQ(boites.texts().size(), 1);
+        EXPECT_TRUE(boites.texts().first().startsWith(QStringLiteral("Journal intègre")))
+            << boites.texts().first().toStdString();
+    }
+    QSqlQuery(contexte.BaseDonnees)
+        .exec(QStringLiteral("INSERT INTO PAIEMENTS (numeroreservation, montant) VALUES (1, 5)"));
+    MessageBoxes boites;
+    fenetre.controles().verifierJournal->trigger();
+    ASSERT_EQ(boites.texts().size(), 1);
+    EXPECT_EQ(boites.texts().first(),
+              QStringLiteral("PAIEMENTS, ligne 1 : elle n'a pas d'entrée au journal."));
 }

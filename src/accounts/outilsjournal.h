@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/contexteapplication.h"
+
+#include <QWidget>
+
+// "Vérifier le journal": the journal of the open database checked, and the answer shown,
+// "Journal intègre" or the first fault found.
+void verifierLeJournal(ContexteApplication& contexte, QWidget* parent);
