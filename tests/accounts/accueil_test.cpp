@@ -56,8 +56,9 @@ TEST_F(AccueilTest, AnEmptyShopIsWelcomedWithItsFirstSteps) {
     ASSERT_TRUE(accueil());
     EXPECT_TRUE(accueil()->isVisible());
     EXPECT_FALSE(w<QTabWidget>("SSTab1")->isVisible());
-    EXPECT_TRUE(w<QFrame>("fondinfos")->geometry().contains(accueil()->geometry().translated(
-        w<QFrame>("fondinfos")->pos())));
+    EXPECT_TRUE(w<QFrame>("fondinfos")
+                    ->geometry()
+                    .contains(accueil()->geometry().translated(w<QFrame>("fondinfos")->pos())));
     EXPECT_EQ(texte("accueilTitre"), s("Bienvenue"));
     EXPECT_TRUE(texte("accueilDemo").contains(s("« make demo »")));
     const QList<QCommandLinkButton*> actions = accueil()->findChildren<QCommandLinkButton*>();
