@@ -84,8 +84,8 @@ TEST_F(AccueilTest, TheFirstProductIsMadeInTheTillsEditorWithAFamilyTypedByHand)
     avecEditeur(
         [](QWidget& editeur) {
             EXPECT_EQ(editeur.findChild<QLabel*>(QStringLiteral("reservation"))->text(), s("1"));
-            taper(editeur, 0, s("Bœuf"));
-            taper(editeur, 1, s("Entrecôte"));
+            taper(editeur, 0, s("Agneau"));
+            taper(editeur, 1, s("Gigot"));
             taper(editeur, 2, s("25,9"));
             taper(editeur, 3, s("5,5"));
             taper(editeur, 4, s("kg"));
@@ -98,7 +98,7 @@ TEST_F(AccueilTest, TheFirstProductIsMadeInTheTillsEditorWithAFamilyTypedByHand)
     EXPECT_EQ(valeur(QStringLiteral("SELECT code || '|' || famille || '|' || libelle || '|' || "
                                     "prix || '|' || TauxTVA || '|' || mesure FROM CONSOMMATIONS"))
                   .toString(),
-              s("1|Bœuf|Entrecôte|25.9|5.5|kg"));
+              s("1|Agneau|Gigot|25.9|5.5|kg"));
     EXPECT_FALSE(accueil()->isVisible());
     EXPECT_FALSE(w<QTabWidget>("SSTab1")->isVisible());
 }
