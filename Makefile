@@ -2,9 +2,11 @@
 # The install paths are those of packaging/chemins.cmake.
 chemin = $(shell sed -n 's/^set($(1) \(.*\))$$/\1/p' packaging/chemins.cmake)
 PREFIX ?= $(call chemin,PLIXOR_DOSSIER_PAQUET)
-SETTINGS_DIR ?= $(call chemin,PLIXOR_DOSSIER_PARAMETRES)
+DEFAULT_SETTINGS_DIR := $(call chemin,PLIXOR_DOSSIER_PARAMETRES)
+SETTINGS_DIR ?= $(DEFAULT_SETTINGS_DIR)
 SETTINGS_GROUP ?= $(call chemin,PLIXOR_GROUPE)
 JOBS ?= $(shell nproc)
+RELEASE_DIR ?= build/release
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: run test bench deps build-release install clean soak test-asan fuzz
@@ -13,28 +15,50 @@ deps:
 	@scripts/install-deps
 
 build-release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF
-	cmake --build build/release -j $(JOBS)
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIXOR_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# A settings folder other than the program's default one is named to it by
+# PLIXOR_WINDOWS_DIR: `make install` leaves beside the program a launcher that sets it,
+# and `make run` starts the program through that launcher.
+LAUNCHER = $(PREFIX)/lancer_plixor_boucherie
+ifeq ($(SETTINGS_DIR),$(DEFAULT_SETTINGS_DIR))
+PROGRAM = $(PREFIX)/plixor_boucherie
+else
+PROGRAM = $(LAUNCHER)
+endif
 
 # The program folder holds the shop's database, backups and letterhead: an install
 # only copies the executable into it and never touches those files.
 # The settings folder is writable by the shop's users (group SETTINGS_GROUP) and by
 # them only: setgid, so that a rewritten settings file keeps the group; the file 0664.
+# Folders the user may make are made without sudo.
 install: build-release
-	@[ -w "$(PREFIX)" ] || $(SUDO) install -d -o "$$(id -u)" -g "$$(id -g)" "$(PREFIX)"
+	@[ -w "$(PREFIX)" ] || mkdir -p "$(PREFIX)" 2>/dev/null || \
+	    $(SUDO) install -d -o "$$(id -u)" -g "$$(id -g)" "$(PREFIX)"
 	@[ "$$(stat -c '%a %G' "$(SETTINGS_DIR)" 2>/dev/null)" = "2775 $(SETTINGS_GROUP)" ] || \
+	    install -d -m 2775 -g $(SETTINGS_GROUP) "$(SETTINGS_DIR)" 2>/dev/null || \
 	    $(SUDO) install -d -m 2775 -g $(SETTINGS_GROUP) "$(SETTINGS_DIR)"
 	@f="$(SETTINGS_DIR)/plixor_boucherie.ini"; [ ! -e "$$f" ] || \
 	    [ "$$(stat -c '%a %G' "$$f")" = "664 $(SETTINGS_GROUP)" ] || \
 	    $(SUDO) sh -c 'chgrp $(SETTINGS_GROUP) "$$1" && chmod 0664 "$$1"' - "$$f"
-	cmake --install build/release --prefix "$(PREFIX)"
+	cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
+ifeq ($(PROGRAM),$(LAUNCHER))
+	@printf '#!/bin/sh\n# The program on the settings folder make install prepared.\n%s\n%s\n' \
+	    'export PLIXOR_WINDOWS_DIR="$(SETTINGS_DIR)"' \
+	    'exec "$$(dirname "$$0")/plixor_boucherie" "$$@"' > "$(LAUNCHER)"
+	@chmod 755 "$(LAUNCHER)"
+	@echo "make install: start the program with $(LAUNCHER) (settings in $(SETTINGS_DIR))."
+else
+	@rm -f "$(LAUNCHER)"
+endif
 
 run: install
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "make run: no display found (DISPLAY is not set); start it from a graphical session."; \
 	    exit 1; \
 	fi
-	"$(PREFIX)/plixor_boucherie"
+	"$(PROGRAM)"
 
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DPLIXOR_TESTS=ON
@@ -71,7 +95,7 @@ DEMO_DIR := $(CURDIR)/build/demo
 .PHONY: demo package package-test
 
 demo: build-release
-	cmake --install build/release --prefix "$(DEMO_DIR)"
+	cmake --install $(RELEASE_DIR) --prefix "$(DEMO_DIR)"
 	@[ -e "$(DEMO_DIR)/plixor_boucherie.mdb" ] || \
 	    build/release/demo/plixor_gendemo "$(DEMO_DIR)" "$(DEMO_DIR)/parametres"
 	@[ -e "$(DEMO_DIR)/feuille a entete.wmf" ] || \

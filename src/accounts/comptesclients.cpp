@@ -1,6 +1,8 @@
 #include "accounts/comptesclients.h"
 
+#include "accounts/accueil.h"
 #include "accounts/avertissement.h"
+#include "accounts/boutiqueneuve.h"
 #include "accounts/clients.h"
 #include "accounts/compteslistes.h"
 #include "accounts/controleurfactures.h"
@@ -9,6 +11,7 @@
 #include "accounts/modeleclients.h"
 #include "controls/xpcmdbutton.h"
 #include "core/conversion.h"
+#include "till/nouveauproduit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -41,6 +44,7 @@ QVariant adressePourBase(const QString& texte) {
 
 ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
     : ficheclients(contexte, parent), m_modeleClients(new ModeleClients(this)),
+      m_accueil(new Accueil(controles().fondinfos)),
       m_listes(std::make_unique<ComptesListes>(controles(), contexte)),
       m_tickets(new ControleurTickets(controles(), contexte, m_client, *m_listes, *this)),
       m_factures(new ControleurFactures(controles(), contexte, m_client, *m_listes, *this)),
@@ -51,6 +55,7 @@ ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
     connect(c.AjouterClient, &xpcmdbutton::Click, this, &ComptesClients::AjouterClientClick);
     connecterFicheClient();
     connecterControleurs();
+    connecterAccueil();
 }
 
 ComptesClients::~ComptesClients() = default;
@@ -65,6 +70,32 @@ void ComptesClients::connecterControleurs() {
     connect(m_factures, &ControleurFactures::factureEcrite, this, &ComptesClients::ListclientClick);
     connect(m_paiements, &ControleurPaiements::compteModifie, this,
             &ComptesClients::miseajourlisteticket);
+}
+
+// The first steps a new shop is offered, in this order.
+void ComptesClients::connecterAccueil() {
+    m_accueil->ajouterAction(
+        "premierClient", QStringLiteral("Créer un premier client"),
+        QStringLiteral("Comme le bouton « Ajouter » de la liste des clients ; sa fiche se "
+                       "remplit ensuite dans l'onglet « Fiche Client »."),
+        [this] { AjouterClientClick(); });
+    m_accueil->ajouterAction(
+        "premiersProduits", QStringLiteral("Créer les premiers produits…"),
+        QStringLiteral("Dans l'éditeur de produits de la caisse, la famille tapée à la main ; "
+                       "les suivants se créent en caisse, par sa touche « Ajouter »."),
+        [this] { premiersProduitsClick(); });
+    m_accueil->hide();
+}
+
+// The welcome stays while the shop holds neither a client nor a product.
+void ComptesClients::montrerAccueil() {
+    m_accueil->setVisible(boutiqueNeuve(contexte().BaseDonnees));
+    m_accueil->raise();
+}
+
+void ComptesClients::premiersProduitsClick() {
+    creerProduitHorsCaisse(contexte(), this);
+    montrerAccueil();
 }
 
 BAR& ComptesClients::caisse() {
@@ -129,6 +160,7 @@ void ComptesClients::RafraichirListeClients(int choixcourant) {
     if (retenu >= 0)
         ListclientClick();
     c.fondclients->setEnabled(true);
+    montrerAccueil();
 }
 
 void ComptesClients::ListclientClick() {

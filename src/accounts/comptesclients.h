@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Accueil;
 class BAR;
 class ComptesListes;
 class ControleurFactures;
@@ -44,6 +45,9 @@ private:
     void connecterListclient();
     void connecterFicheClient();
     void connecterControleurs();
+    void connecterAccueil();
+    void montrerAccueil();
+    void premiersProduitsClick();
     void trierClick();
     void AjouterClientClick();
     void ClientModifierClick();
@@ -54,6 +58,7 @@ private:
     void afficherClient(int numero);
 
     ModeleClients* m_modeleClients;
+    Accueil* m_accueil;
     OrdreAlphabetique m_ordre;
     ClientCourant m_client;
     bool m_reconstruction = false;

@@ -1,6 +1,7 @@
 #include "core/demarrage.h"
 
 #include "core/conversion.h"
+#include "core/dossierparametres.h"
 #include "core/parametreini.h"
 #include "core/sauvegarde.h"
 
@@ -26,6 +27,8 @@ int numeroSauvegardeSuivant(const QString& numero, const QString& nombre) {
 
 QStringList ResultatDemarrage::messages() const {
     QStringList textes;
+    if (!erreurParametres.isEmpty())
+        textes.append(erreurParametres);
     if (!erreurSauvegarde.isEmpty())
         textes.append(QStringLiteral("La sauvegarde n'a pas pu être faite : ") + erreurSauvegarde);
     if (!erreurBase.isEmpty())
@@ -38,6 +41,11 @@ ResultatDemarrage demarrer(ContexteApplication& contexte) {
     contexte.FichierParametres = nomFichierParametres;
     const QString section = QStringLiteral("system");
     ResultatDemarrage resultat;
+    // Without a package or an install to prepare it, the machine-wide folder is made here
+    // as they make it; a folder named by PLIXOR_WINDOWS_DIR is the caller's to prepare.
+    if (qEnvironmentVariableIsEmpty("PLIXOR_WINDOWS_DIR"))
+        resultat.erreurParametres =
+            creerDossierParametres(dossierParametresParDefaut(), groupeBoutique());
     // The copy is taken of the database about to be opened, wherever it is kept.
     resultat.cheminBase = contexte.parametre(section, QStringLiteral("database"),
                                              programme.defaultDatabasePath(), LireEtGarderDefaut);

@@ -17,6 +17,7 @@ std::optional<qint16> entier16(double valeur);
 int numeroSauvegardeSuivant(const QString& numero, const QString& nombre);
 
 struct ResultatDemarrage {
+    QString erreurParametres; // why the default settings folder could not be made shared
     int numeroSauvegarde = 0;
     bool copieFaite = false;
     QString erreurSauvegarde; // why the copy could not be made; empty when there is nothing to say

@@ -1,5 +1,7 @@
 #include "core/programlocation.h"
 
+#include "core/dossierparametres.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,5 +38,5 @@ QString ProgramLocation::backupLogPath() const {
 
 QString windowsFolder() {
     const QString configured = qEnvironmentVariable("PLIXOR_WINDOWS_DIR");
-    return configured.isEmpty() ? QStringLiteral("/var/lib/plixor-boucherie") : configured;
+    return configured.isEmpty() ? dossierParametresParDefaut() : configured;
 }
