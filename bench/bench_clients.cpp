@@ -1,8 +1,9 @@
 // plixor_bench_clients: a shop of ten thousand clients on the real client-account window,
 // opened by its start-up and shown offscreen: rebuilding the client list sorted by number and by
-// name, and choosing a client (the record and the account lists rebuilt). The target is one
-// frame, 16.7 ms, for the counter mediane_ms, the median of single calls. PLIXOR_BENCH_LINES
-// sets the size of the generated database the clients come from.
+// name, and choosing a client (the record and the account lists rebuilt). The targets are on
+// the counter mediane_ms, the median of 31 single calls, given between the fastest (min_ms)
+// and the slowest (max_ms). PLIXOR_BENCH_LINES sets the size of the generated database the
+// clients come from.
 
 #include "accounts/clients.h"
 #include "accounts/comptesclients.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -82,6 +84,8 @@ ProgramLocation programmeDuBanc() {
 
 void finir(benchmark::State& etat, const Chronometre& chronometre) {
     etat.counters["mediane_ms"] = chronometre.medianeMillisecondes();
+    etat.counters["min_ms"] = chronometre.centileMillisecondes(0);
+    etat.counters["max_ms"] = chronometre.centileMillisecondes(1);
 }
 
 // The list rebuilt as after a change to a client, the chosen client shown again, and the
@@ -131,22 +135,24 @@ void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&
     benchmark::RegisterBenchmark(nom, banc, chemin, tri)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Iterations(31);
+}
+
+Objectif objectifMediane(std::string libelle, const std::string& banc, double plafond) {
+    return avecEtendue(objectifCompteur(std::move(libelle), banc, "mediane_ms", plafond, "ms"),
+                       banc, "min_ms", "max_ms");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // One frame at 60 images a second.
-    constexpr double image = 16.7;
     const std::vector<Objectif> objectifs{
-        objectifCompteur("reconstruire la liste de 10 000 clients triés par numéro, médiane",
-                         "ListeClients/tri_par_numero", "mediane_ms", image, "ms"),
-        objectifCompteur("reconstruire la liste de 10 000 clients triés par nom, médiane",
-                         "ListeClients/tri_par_nom", "mediane_ms", image, "ms"),
-        objectifCompteur("choisir un client parmi 10 000, médiane",
-                         "SelectionClient/tri_par_numero", "mediane_ms", image, "ms"),
+        objectifMediane("reconstruire la liste de 10 000 clients triés par numéro, médiane",
+                        "ListeClients/tri_par_numero", 5),
+        objectifMediane("reconstruire la liste de 10 000 clients triés par nom, médiane",
+                        "ListeClients/tri_par_nom", 5),
+        objectifMediane("choisir un client parmi 10 000, médiane", "SelectionClient/tri_par_numero",
+                        2),
     };
     return executerBanc(
         argc, argv,

@@ -1,6 +1,7 @@
 // plixor_bench_comptes: choosing a client with a large account (2,000 open tickets, 500
 // invoices, 500 payments) in the generated shop database: the record shown and every
-// account list rebuilt on the real window, against the same reads run bare.
+// account list rebuilt on the real window, against the same reads run bare, in 21
+// interleaved pairs.
 // PLIXOR_BENCH_LINES sets the database's size.
 
 #include "accounts/clients.h"
@@ -14,9 +15,10 @@
 #include "generation/ecrituresbase.h"
 #include "generation/hasard.h"
 #include "generation/lignetiree.h"
+#include "paires.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,47 +112,36 @@ void lireNu(QSqlDatabase& base, const QString& instruction, const QVariantList& 
             benchmark::DoNotOptimize(requete.value(i));
 }
 
-void requetesNues(benchmark::State& etat, const QString& chemin, int client) {
-    const QString connexion = QStringLiteral("requetes-nues");
-    const QString erreur = ouvrirBase(connexion, chemin, false);
-    if (!erreur.isEmpty()) {
-        etat.SkipWithError(qPrintable(erreur));
-    } else {
-        QSqlDatabase base = QSqlDatabase::database(connexion, false);
-        for (auto _ : etat) {
-            lireNu(base,
-                   QStringLiteral("SELECT numero, nom, adresse, telephone, fax, email FROM "
-                                  "CLIENTS WHERE numero = ? LIMIT 1"),
-                   {client});
-            lireNu(base,
-                   QStringLiteral("SELECT date, sum(prix) FROM OPERATIONS WHERE "
-                                  "numeroreservation = ? AND facture IS NULL GROUP BY date "
-                                  "ORDER BY date"),
-                   {client});
-            lireNu(base,
-                   QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE "
-                                  "numeroreservation = ? ORDER BY FACTURE"),
-                   {client});
-            lireNu(base,
-                   QStringLiteral("WITH RECURSIVE types(type) AS (SELECT min(type) FROM "
-                                  "PAIEMENTS UNION ALL SELECT (SELECT min(type) FROM PAIEMENTS "
-                                  "WHERE type > types.type) FROM types WHERE types.type IS NOT "
-                                  "NULL) SELECT type FROM types WHERE type IS NOT NULL ORDER BY "
-                                  "type"),
-                   {});
-            lireNu(base,
-                   QStringLiteral("SELECT id, type, montant, date, lettrage FROM PAIEMENTS "
-                                  "WHERE numeroreservation = ? ORDER BY id"),
-                   {client});
-        }
-        base.close();
-    }
-    QSqlDatabase::removeDatabase(connexion);
+void requetesNues(QSqlDatabase& base, int client) {
+    lireNu(base,
+           QStringLiteral("SELECT numero, nom, adresse, telephone, fax, email FROM CLIENTS "
+                          "WHERE numero = ? LIMIT 1"),
+           {client});
+    lireNu(base,
+           QStringLiteral("SELECT date, sum(prix) FROM OPERATIONS WHERE numeroreservation = ? "
+                          "AND facture IS NULL GROUP BY date ORDER BY date"),
+           {client});
+    lireNu(base,
+           QStringLiteral("SELECT FACTURE, TotalTTC, lettrage FROM FACTURES WHERE "
+                          "numeroreservation = ? ORDER BY FACTURE"),
+           {client});
+    lireNu(base,
+           QStringLiteral("WITH RECURSIVE types(type) AS (SELECT min(type) FROM PAIEMENTS "
+                          "UNION ALL SELECT (SELECT min(type) FROM PAIEMENTS WHERE type > "
+                          "types.type) FROM types WHERE types.type IS NOT NULL) SELECT type "
+                          "FROM types WHERE type IS NOT NULL ORDER BY type"),
+           {});
+    lireNu(base,
+           QStringLiteral("SELECT id, type, montant, date, lettrage FROM PAIEMENTS WHERE "
+                          "numeroreservation = ? ORDER BY id"),
+           {client});
 }
 
-// A click on the client's row of the list: the record filled, every list rebuilt, and
-// the window's pending layout and painting done.
-void selectionClient(benchmark::State& etat, const QString& chemin, int client) {
+// A click on the client's row of the list (the record filled, every list rebuilt, the
+// window's pending layout and painting done), paired each time with the same reads run
+// bare on a connection of their own.
+void pairesSelection(benchmark::State& etat, QSqlDatabase& base, const QString& chemin,
+                     int client) {
     ContexteApplication contexte;
     const QString erreur = contexte.ouvrirBaseDonnees(chemin);
     if (!erreur.isEmpty()) {
@@ -161,41 +152,61 @@ void selectionClient(benchmark::State& etat, const QString& chemin, int client) 
     fenetre.show();
     fenetre.RafraichirListeClients(client);
     QApplication::processEvents();
-    if (fenetre.controles().listetickets->count() != ticketsOuverts) {
+    if (fenetre.controles().listetickets->model()->rowCount() != ticketsOuverts) {
         etat.SkipWithError("le choix du client ne reconstruit pas la liste des tickets");
         return;
     }
-    for (auto _ : etat) {
-        fenetre.ListclientClick();
-        QApplication::processEvents();
-    }
+    Paires paires;
+    for (auto _ : etat)
+        paires.mesurer([&] { requetesNues(base, client); },
+                       [&] {
+                           fenetre.ListclientClick();
+                           QApplication::processEvents();
+                       });
+    paires.noter(etat);
 }
 
-void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&, int),
-                 const QString& chemin, int client) {
-    benchmark::RegisterBenchmark(nom, banc, chemin, client)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(9)
-        ->ReportAggregatesOnly(true);
+void selectionClient(benchmark::State& etat, const QString& chemin, int client) {
+    const QString connexion = QStringLiteral("requetes-nues");
+    const QString erreur = ouvrirBase(connexion, chemin, false);
+    if (!erreur.isEmpty()) {
+        etat.SkipWithError(qPrintable(erreur));
+    } else {
+        QSqlDatabase base = QSqlDatabase::database(connexion, false);
+        pairesSelection(etat, base, chemin, client);
+        base.close();
+    }
+    QSqlDatabase::removeDatabase(connexion);
 }
 
 } // namespace
 
+constexpr const char* nomBanc = "SelectionClient";
+
 int main(int argc, char** argv) {
     const std::vector<Objectif> objectifs{
-        objectifRapport("choisir le client au grand compte / les mêmes requêtes nues",
-                        "SelectionClient/fenetre", "SelectionClient/requetes_nues", 2),
-        objectifTemps("choisir le client au grand compte", "SelectionClient/fenetre", 100),
+        avecEtendue(objectifCompteur("choisir le client au grand compte / les mêmes requêtes "
+                                     "nues, médiane de paires alternées",
+                                     nomBanc, "rapport", 1.5, "x", "nue_ms"),
+                    nomBanc, "rapport_min", "rapport_max"),
+        avecEtendue(objectifCompteur("choisir le client au grand compte, médiane", nomBanc,
+                                     "programme_ms", 8, "ms"),
+                    nomBanc, "programme_min_ms", "programme_max_ms"),
     };
     int client = 0;
-    return executerBanc(
-        argc, argv,
-        {"plixor_bench_comptes", BaseDuBanc::copie, true, objectifs,
-         [&client](const QString& copie) {
-             const QString erreur = modifierBase(
-                 copie, [&client](QSqlDatabase& base) { return ajouterGrandCompte(base, client); });
-             enregistrer("SelectionClient/requetes_nues", requetesNues, copie, client);
-             enregistrer("SelectionClient/fenetre", selectionClient, copie, client);
-             return erreur;
-         }});
+    return executerBanc(argc, argv,
+                        {"plixor_bench_comptes", BaseDuBanc::copie, true, objectifs,
+                         [&client](const QString& copie) {
+                             const QString erreur =
+                                 modifierBase(copie, [&client](QSqlDatabase& base) {
+                                     return ajouterGrandCompte(base, client);
+                                 });
+                             // One run of single calls in pairs: the medians and the spread are the
+                             // pairs'.
+                             benchmark::RegisterBenchmark(nomBanc, selectionClient, copie, client)
+                                 ->Unit(benchmark::kMillisecond)
+                                 ->UseRealTime()
+                                 ->Iterations(21);
+                             return erreur;
+                         }});
 }

@@ -34,8 +34,8 @@ void ecrireNombre(std::FILE* fichier, std::optional<double> nombre) {
         std::fprintf(fichier, "%.3f", *nombre);
 }
 
-void noterFigure(const Objectif& objectif, std::optional<double> figure,
-                 std::optional<double> plafond, std::optional<double> plancher, const char* etat) {
+void noterFigure(const Objectif& objectif, const Resultats& resultats, std::optional<double> figure,
+                 std::optional<double> plafond, const char* etat) {
     const char* chemin = std::getenv("PLIXOR_BENCH_FIGURES");
     if (!chemin || !*chemin)
         return;
@@ -47,8 +47,13 @@ void noterFigure(const Objectif& objectif, std::optional<double> figure,
     std::fprintf(fichier, "%s\t", objectif.libelle.c_str());
     ecrireNombre(fichier, figure);
     std::fprintf(fichier, "\t%s\t", objectif.unite.c_str());
+    const std::optional<double> plancher = lire(objectif.plancher, resultats);
     ecrireNombre(fichier, plancher);
-    std::fprintf(fichier, "\t%s\t%g\t%s\n", plancher ? "ms" : "", plafond.value_or(0), etat);
+    std::fprintf(fichier, "\t%s\t%g\t%s\t", plancher ? "ms" : "", plafond.value_or(0), etat);
+    ecrireNombre(fichier, lire(objectif.etendueMin, resultats));
+    std::fprintf(fichier, "\t");
+    ecrireNombre(fichier, lire(objectif.etendueMax, resultats));
+    std::fprintf(fichier, "\n");
     std::fclose(fichier);
 }
 
@@ -57,7 +62,7 @@ void afficherCible(const Objectif& objectif, const Resultats& resultats) {
     const std::optional<double> plafond = lire(objectif.plafond, resultats);
     const bool mesure = figure && plafond;
     const char* etat = !mesure ? "absent" : *figure <= *plafond ? "tenu" : "MANQUÉ";
-    noterFigure(objectif, figure, plafond, lire(objectif.plancher, resultats), etat);
+    noterFigure(objectif, resultats, figure, plafond, etat);
     if (mesure)
         std::printf("  %-6s %9.3f %-2s  objectif <= %g %-2s  %s\n", etat, *figure,
                     objectif.unite.c_str(), *plafond, objectif.unite.c_str(),
@@ -121,6 +126,13 @@ Objectif objectifCompteur(std::string libelle, std::string banc, std::string com
                       lireConstante(plafond)};
     if (!compteurPlancher.empty())
         objectif.plancher = lireCompteur(banc, std::move(compteurPlancher));
+    return objectif;
+}
+
+Objectif avecEtendue(Objectif objectif, const std::string& banc, const std::string& compteurMin,
+                     const std::string& compteurMax) {
+    objectif.etendueMin = lireCompteur(banc, compteurMin);
+    objectif.etendueMax = lireCompteur(banc, compteurMax);
     return objectif;
 }
 

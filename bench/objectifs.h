@@ -37,12 +37,18 @@ struct Objectif {
     Lecture plafond = {};
     // The bare operation the figure is compared with, in milliseconds; none when empty.
     Lecture plancher = {};
+    // The spread of the figure over the calls or pairs it is the median of; none when empty.
+    Lecture etendueMin = {};
+    Lecture etendueMax = {};
 };
 
 // The same counter of a benchmark against a ceiling; `compteurPlancher`, when given, is the
 // counter of the same benchmark that holds the bare operation's time in milliseconds.
 Objectif objectifCompteur(std::string libelle, std::string banc, std::string compteur,
                           double plafond, std::string unite, std::string compteurPlancher = {});
+// The same objective with the spread of its figure: two counters of the same benchmark.
+Objectif avecEtendue(Objectif objectif, const std::string& banc, const std::string& compteurMin,
+                     const std::string& compteurMax);
 // A benchmark's real time per iteration against a ceiling in milliseconds.
 Objectif objectifTemps(std::string libelle, std::string banc, double plafond);
 // The ratio of two benchmarks' real times; the second one is the floor.
@@ -55,6 +61,7 @@ Objectif repere(std::string libelle, Lecture figure, std::string unite);
 // prints each figure, a target with its ceiling beside it: "tenu" when met, "MANQUÉ" when
 // missed, "absent" when its benchmark did not run or failed. Each target is also appended
 // as one tab-separated line to the file named by PLIXOR_BENCH_FIGURES, when it is set:
-// what it measures, the figure, its unit, the floor, the floor's unit, the ceiling and
-// the state, as scripts/document-performance reads them.
+// what it measures, the figure, its unit, the floor, the floor's unit, the ceiling, the
+// state, and the least and the greatest value the figure is the median of (empty when not
+// known), as scripts/document-performance reads them.
 void executerAvecObjectifs(const std::vector<Objectif>& objectifs);

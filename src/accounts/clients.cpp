@@ -60,8 +60,11 @@ QList<LigneClient> listerClients(QSqlDatabase& base) {
     requete.setForwardOnly(true);
     if (!requete.exec(QStringLiteral("SELECT numero, nom FROM CLIENTS ORDER BY numero")))
         return lignes;
+    // The driver gives integers as 64-bit values: reading them as such is a plain copy, where
+    // toInt() goes through the generic conversion for each of thousands of rows.
     while (requete.next())
-        lignes.append({requete.value(0).toInt(), requete.value(1).toString()});
+        lignes.append(
+            {static_cast<int>(requete.value(0).toLongLong()), requete.value(1).toString()});
     return lignes;
 }
 

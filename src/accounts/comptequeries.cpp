@@ -118,12 +118,28 @@ QString texteFacture(const FactureClient& facture) {
     return facture.numero + egal + TexteEuro(-facture.totalTtc);
 }
 
+Montant montantAffiche(const TicketClient& ticket) {
+    return Montant::depuisEuros(ticket.somme);
+}
+
 Montant montantAffiche(const FactureClient& facture) {
     return Montant::depuisEuros(-facture.totalTtc);
 }
 
 Montant montantAffiche(const PaiementClient& paiement) {
     return Montant::depuisEuros(paiement.montant);
+}
+
+QVariant cleLigne(const TicketClient& ticket) {
+    return ticket.date;
+}
+
+QVariant cleLigne(const FactureClient& facture) {
+    return facture.numero;
+}
+
+QVariant cleLigne(const PaiementClient& paiement) {
+    return paiement.id;
 }
 
 QString texteFactureEtat(const FactureClient& facture) {

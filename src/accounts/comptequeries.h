@@ -71,10 +71,16 @@ QString texteFactureEtat(const FactureClient& facture);
 // "CB : 50,00 € le 16/03/2005 (7)"
 QString textePaiement(const PaiementClient& paiement);
 
-// The amount a row shows: an invoice's total negated (credit notes read negative), a
-// payment as it is.
+// The amount a row shows: a ticket's sum, an invoice's total negated (credit notes read
+// negative), a payment as it is.
+Montant montantAffiche(const TicketClient& ticket);
 Montant montantAffiche(const FactureClient& facture);
 Montant montantAffiche(const PaiementClient& paiement);
+// The key a handler reads beside a row: the ticket's date-time as stored, the invoice
+// number, the payment id.
+QVariant cleLigne(const TicketClient& ticket);
+QVariant cleLigne(const FactureClient& facture);
+QVariant cleLigne(const PaiementClient& paiement);
 
 // What the client still owes on unmatched invoices and credit notes, shown positive, and
 // the unmatched payments: the sums of the amounts their rows show.

@@ -20,10 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -48,7 +46,7 @@ ComptesClients::ComptesClients(ContexteApplication& contexte, QWidget* parent)
       m_listes(std::make_unique<ComptesListes>(controles(), contexte)),
       m_tickets(new ControleurTickets(controles(), contexte, m_client, *m_listes, *this)),
       m_factures(new ControleurFactures(controles(), contexte, m_client, *m_listes, *this)),
-      m_paiements(new ControleurPaiements(controles(), contexte, m_client, *this)) {
+      m_paiements(new ControleurPaiements(controles(), contexte, m_client, *m_listes, *this)) {
     const ControlesFicheClients& c = controles();
     connecterListclient();
     connect(c.trier, &QComboBox::currentIndexChanged, this, &ComptesClients::trierClick);
@@ -104,9 +102,6 @@ BAR& ComptesClients::caisse() {
 
 // The payment tab's ticks follow the users' clicks only: rebuilding its lists ticks nothing.
 void ComptesClients::miseajourlisteticket() {
-    const ControlesFicheClients& c = controles();
-    const QSignalBlocker factures(c.FacturePasPayees);
-    const QSignalBlocker reglements(c.reglements);
     m_listes->miseajourlisteticket(numeroClientCourant());
     m_paiements->listesReconstruites();
 }

@@ -9,46 +9,39 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <algorithm>
 
 namespace {
 
-QListWidgetItem* ligne(const QString& texte, const QVariant& cle, Montant montant) {
-    auto* item = new QListWidgetItem(texte);
-    item->setData(ComptesListes::roleCle, cle);
-    item->setData(ComptesListes::roleCentimes, montant.centimes());
-    return item;
+// The invoice lists read in the order of their texts "number = amount": by number, the
+// texts deciding only where one number begins the other.
+void trierParTexte(QList<FactureClient>& factures, QString (*texte)(const FactureClient&)) {
+    std::stable_sort(
+        factures.begin(), factures.end(), [texte](const FactureClient& a, const FactureClient& b) {
+            const qsizetype commun = std::min(a.numero.size(), b.numero.size());
+            const int ordre =
+                QStringView(a.numero).first(commun).compare(QStringView(b.numero).first(commun));
+            return ordre != 0 ? ordre < 0 : texte(a) < texte(b);
+        });
 }
 
-// Rows of the payment tab are ticked by the user, and start unticked.
-QListWidgetItem* ligneACocher(const QString& texte, const QVariant& cle, Montant montant) {
-    QListWidgetItem* item = ligne(texte, cle, montant);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    return item;
-}
-
-// Moves the selected row to the end of `destination`; the row before it (or the new
-// first row) is selected afterwards.
-void deplacerSelection(QListWidget& source, QListWidget& destination) {
-    const QList<QListWidgetItem*> choisis = source.selectedItems();
-    if (choisis.isEmpty())
-        return;
-    const int position = source.row(choisis.first());
-    destination.addItem(source.takeItem(position));
-    if (source.count() > 0)
-        source.setCurrentRow(position == 0 ? 0 : position - 1);
-}
-
-void deplacerTout(QListWidget& source, QListWidget& destination) {
-    while (source.count() > 0)
-        destination.addItem(source.takeItem(0));
+template <class Ligne> void montrer(QListView* vue, ModeleLignesDe<Ligne>* modele) {
+    vue->setModel(modele);
+    // Every row is one line: a client's thousands of rows are laid out without measuring each.
+    vue->setUniformItemSizes(true);
 }
 
 } // namespace
 
 ComptesListes::ComptesListes(const ControlesFicheClients& controles, ContexteApplication& contexte)
-    : m_controles(controles), m_contexte(contexte) {
+    : m_controles(controles), m_contexte(contexte),
+      m_tickets(new ModeleTickets(texteTicket, false, this)),
+      m_aFacturer(new ModeleTickets(texteTicket, false, this)),
+      m_toutesFactures(new ModeleFactures(texteFactureEtat, false, this)),
+      m_facturesPayees(new ModeleFactures(texteFacture, false, this)),
+      m_facturesPasPayees(new ModeleFactures(texteFacture, true, this)),
+      m_reglements(new ModelePaiements(textePaiement, true, this)) {
     const auto relier = [this](xpcmdbutton* bouton, void (ComptesListes::*action)()) {
         connect(bouton, &xpcmdbutton::Click, this, action);
     };
@@ -57,11 +50,12 @@ ComptesListes::ComptesListes(const ControlesFicheClients& controles, ContexteApp
     relier(controles.FactureEnlever, &ComptesListes::FactureEnleverClick);
     relier(controles.FactureToutAjouter, &ComptesListes::FactureToutAjouterClick);
     relier(controles.FactureToutEnelver, &ComptesListes::FactureToutEnelverClick);
-    // Every row is one line: a client's thousands of rows are laid out without measuring each.
-    for (QListWidget* liste :
-         {controles.listetickets, controles.Afacturer, controles.factureenattente,
-          controles.facturespayees, controles.FacturePasPayees, controles.reglements})
-        liste->setUniformItemSizes(true);
+    montrer(controles.listetickets, m_tickets);
+    montrer(controles.Afacturer, m_aFacturer);
+    montrer(controles.factureenattente, m_toutesFactures);
+    montrer(controles.facturespayees, m_facturesPayees);
+    montrer(controles.FacturePasPayees, m_facturesPasPayees);
+    montrer(controles.reglements, m_reglements);
 }
 
 void ComptesListes::miseajourlisteticket(int numeroClient) {
@@ -70,42 +64,31 @@ void ComptesListes::miseajourlisteticket(int numeroClient) {
     m_controles.Ticketcaisse->init();
     remplirTickets();
     remplirFactures();
-    m_controles.Afacturer->clear();
+    m_aFacturer->remplacer({});
     reinitialiserSaisiePaiement();
     remplirTypesDePaiement();
     remplirPaiements();
 }
 
 void ComptesListes::remplirTickets() {
-    QListWidget* listetickets = m_controles.listetickets;
-    listetickets->clear();
-    const auto tickets = ticketsOuverts(m_contexte.BaseDonnees, m_numeroClient);
-    if (!tickets)
-        return;
-    for (const TicketClient& ticket : *tickets)
-        listetickets->addItem(
-            ligne(texteTicket(ticket), ticket.date, Montant::depuisEuros(ticket.somme)));
+    m_tickets->remplacer(
+        ticketsOuverts(m_contexte.BaseDonnees, m_numeroClient).value_or(QList<TicketClient>()));
 }
 
 void ComptesListes::remplirFactures() {
-    QListWidget* toutes = m_controles.factureenattente;
-    QListWidget* payees = m_controles.facturespayees;
-    QListWidget* nonPayees = m_controles.FacturePasPayees;
-    for (QListWidget* liste : {toutes, payees, nonPayees})
-        liste->clear();
-    const auto factures = facturesDuClient(m_contexte.BaseDonnees, m_numeroClient);
-    for (const FactureClient& facture : factures.value_or(QList<FactureClient>())) {
-        const Montant montant = montantAffiche(facture);
-        toutes->addItem(ligne(texteFactureEtat(facture), facture.numero, montant));
-        if (facture.reglee())
-            payees->addItem(ligne(texteFacture(facture), facture.numero, montant));
-        else
-            nonPayees->addItem(ligneACocher(texteFacture(facture), facture.numero, montant));
-    }
-    toutes->sortItems();
-    payees->sortItems();
-    m_controles.PAYER_sommefacture->setText(
-        texteTotalTtc(totalFacturesNonReglees(factures.value_or(QList<FactureClient>()))));
+    const QList<FactureClient> factures =
+        facturesDuClient(m_contexte.BaseDonnees, m_numeroClient).value_or(QList<FactureClient>());
+    QList<FactureClient> toutes = factures;
+    trierParTexte(toutes, texteFactureEtat);
+    QList<FactureClient> payees;
+    QList<FactureClient> nonPayees;
+    for (const FactureClient& facture : factures)
+        (facture.reglee() ? payees : nonPayees).append(facture);
+    trierParTexte(payees, texteFacture);
+    m_toutesFactures->remplacer(std::move(toutes));
+    m_facturesPayees->remplacer(std::move(payees));
+    m_facturesPasPayees->remplacer(std::move(nonPayees));
+    m_controles.PAYER_sommefacture->setText(texteTotalTtc(totalFacturesNonReglees(factures)));
 }
 
 void ComptesListes::reinitialiserSaisiePaiement() {
@@ -124,14 +107,13 @@ void ComptesListes::remplirTypesDePaiement() {
 }
 
 void ComptesListes::remplirPaiements() {
-    QListWidget* reglements = m_controles.reglements;
-    reglements->clear();
     const auto paiements =
         paiementsDuClient(m_contexte.BaseDonnees, m_numeroClient).value_or(QList<PaiementClient>());
+    QList<PaiementClient> nonLettres;
     for (const PaiementClient& paiement : paiements)
         if (!paiement.lettre())
-            reglements->addItem(
-                ligneACocher(textePaiement(paiement), paiement.id, montantAffiche(paiement)));
+            nonLettres.append(paiement);
+    m_reglements->remplacer(std::move(nonLettres));
     m_controles.PAYER_sommepaiement->setText(texteTotalTtc(totalPaiementsNonLettres(paiements)));
 }
 
@@ -147,20 +129,33 @@ void ComptesListes::AfficherTicketClick() {
         ruban->AjoutTexte(texte);
 }
 
+// The selected row goes to the end of `destination`; the row before it (or the new first
+// row) is selected afterwards.
+void ComptesListes::deplacerSelection(QListView& vueSource, ModeleTickets& source,
+                                      ModeleTickets& destination) {
+    const QModelIndexList choisies = vueSource.selectionModel()->selectedIndexes();
+    if (choisies.isEmpty())
+        return;
+    const int position = choisies.first().row();
+    destination.ajouter({source.retirer(position)});
+    if (source.rowCount() > 0)
+        vueSource.setCurrentIndex(source.index(position == 0 ? 0 : position - 1));
+}
+
 void ComptesListes::FactureAjouterClick() {
-    deplacerSelection(*m_controles.listetickets, *m_controles.Afacturer);
+    deplacerSelection(*m_controles.listetickets, *m_tickets, *m_aFacturer);
 }
 
 void ComptesListes::FactureEnleverClick() {
-    deplacerSelection(*m_controles.Afacturer, *m_controles.listetickets);
+    deplacerSelection(*m_controles.Afacturer, *m_aFacturer, *m_tickets);
 }
 
 void ComptesListes::FactureToutAjouterClick() {
-    deplacerTout(*m_controles.listetickets, *m_controles.Afacturer);
+    m_aFacturer->ajouter(m_tickets->retirerTout());
 }
 
 void ComptesListes::FactureToutEnelverClick() {
-    deplacerTout(*m_controles.Afacturer, *m_controles.listetickets);
+    m_tickets->ajouter(m_aFacturer->retirerTout());
 }
 
 std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
@@ -172,14 +167,17 @@ std::optional<QDateTime> ComptesListes::ticketSelectionne() const {
 }
 
 QStringList ComptesListes::ticketsAFacturer() const {
-    const QListWidget* afacturer = m_controles.Afacturer;
     QStringList tickets;
-    for (int i = 0; i < afacturer->count(); ++i)
-        tickets.append(afacturer->item(i)->data(roleCle).toString());
+    for (const TicketClient& ticket : m_aFacturer->lignes())
+        tickets.append(ticket.date);
     return tickets;
 }
 
-QVariant ComptesListes::cleSelectionnee(const QListWidget& liste) {
-    const QList<QListWidgetItem*> choisis = liste.selectedItems();
-    return choisis.isEmpty() ? QVariant() : choisis.first()->data(roleCle);
+void ComptesListes::viderAFacturer() {
+    m_aFacturer->retirerTout();
+}
+
+QVariant ComptesListes::cleSelectionnee(const QAbstractItemView& liste) {
+    const QModelIndexList choisies = liste.selectionModel()->selectedIndexes();
+    return choisies.isEmpty() ? QVariant() : choisies.first().data(roleCle);
 }

@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTabWidget>
 
 namespace {
@@ -33,8 +33,8 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte) {
     return nomme(new QLabel(texte, parent), nom);
 }
 
-QListWidget* liste(QWidget* parent, const char* nom) {
-    return nomme(new QListWidget(parent), nom);
+QListView* liste(QWidget* parent, const char* nom) {
+    return nomme(new QListView(parent), nom);
 }
 
 QLineEdit* champ(QWidget* parent, const char* nom) {

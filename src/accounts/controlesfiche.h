@@ -3,7 +3,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QString;
 class QTabWidget;
 class QWidget;
@@ -14,7 +14,7 @@ class xpcmdbutton;
 xpcmdbutton* bouton(QWidget* parent, const char* nom, const QString& caption);
 TicketDeCaisse* ruban(QWidget* parent, const char* nom);
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte);
-QListWidget* liste(QWidget* parent, const char* nom);
+QListView* liste(QWidget* parent, const char* nom);
 QLineEdit* champ(QWidget* parent, const char* nom);
 QTabWidget* onglets(QWidget* parent, const char* nom);
 QFrame* cadreNomme(QWidget* parent, const char* nom);

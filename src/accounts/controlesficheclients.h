@@ -7,7 +7,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -30,7 +29,7 @@ struct ControlesFicheClients {
     QTabWidget* SSTab1 = nullptr;
 
     // "Tickets en cours", with its tabs "Visue Ticket" and "Facture".
-    QListWidget* listetickets = nullptr;
+    QListView* listetickets = nullptr;
     xpcmdbutton* Ajouterventes = nullptr;
     QTabWidget* SSTab2 = nullptr;
     xpcmdbutton* AfficherTicket = nullptr;
@@ -40,7 +39,7 @@ struct ControlesFicheClients {
     xpcmdbutton* FactureAjouter = nullptr;
     xpcmdbutton* FactureEnlever = nullptr;
     xpcmdbutton* FactureToutEnelver = nullptr;
-    QListWidget* Afacturer = nullptr;
+    QListView* Afacturer = nullptr;
     xpcmdbutton* Facturation = nullptr;
 
     // "Fiche Client".
@@ -57,22 +56,22 @@ struct ControlesFicheClients {
 
     // "Factures", with its tabs "Toutes les factures", "Paiements" and "Factures payées".
     QTabWidget* SSTab3 = nullptr;
-    QListWidget* factureenattente = nullptr;
+    QListView* factureenattente = nullptr;
     xpcmdbutton* reimprimer = nullptr;
     xpcmdbutton* annulerfacture = nullptr;
-    QListWidget* FacturePasPayees = nullptr;
+    QListView* FacturePasPayees = nullptr;
     QLineEdit* PAYER_montant = nullptr;
     QLineEdit* PAYER_Date = nullptr;
     QComboBox* PAYER_typepaiement = nullptr;
     xpcmdbutton* PAYER_ajouter = nullptr;
-    QListWidget* reglements = nullptr;
+    QListView* reglements = nullptr;
     QLabel* PAYER_sommefacture = nullptr;
     QLabel* PAYER_sommepaiement = nullptr;
     QLabel* factures_selectionnees = nullptr;
     QLabel* reglements_selectionnes = nullptr;
     QLabel* PAYER_difference = nullptr;
     xpcmdbutton* PAYER_valider = nullptr;
-    QListWidget* facturespayees = nullptr;
+    QListView* facturespayees = nullptr;
     xpcmdbutton* reimprimerfacturepayee = nullptr;
 
     // The menu items "&Mettre à jour" (menus_outils(20)) and "&A Propos" (menus_aide(50)),

@@ -10,11 +10,11 @@
 #include "core/contexteapplication.h"
 #include "printing/apercufacture.h"
 
-#include <QListWidget>
+#include <QListView>
 
 ControleurFactures::ControleurFactures(const ControlesFicheClients& controles,
                                        ContexteApplication& contexte, const ClientCourant& client,
-                                       const ComptesListes& listes, QWidget& fenetre)
+                                       ComptesListes& listes, QWidget& fenetre)
     : QObject(&fenetre), m_controles(controles), m_contexte(contexte), m_client(client),
       m_listes(listes), m_fenetre(fenetre) {
     connect(controles.Facturation, &xpcmdbutton::Click, this,
@@ -36,7 +36,7 @@ void ControleurFactures::FacturationClick() {
         avertir(m_fenetre, facture.erreur);
         return;
     }
-    m_controles.Afacturer->clear();
+    m_listes.viderAFacturer();
     ouvrirApercuFacture(m_contexte, m_fenetre, facture.valeur.numero, client);
     Q_EMIT factureEcrite();
 }

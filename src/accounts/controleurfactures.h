@@ -16,7 +16,7 @@ class ControleurFactures : public QObject {
 
 public:
     ControleurFactures(const ControlesFicheClients& controles, ContexteApplication& contexte,
-                       const ClientCourant& client, const ComptesListes& listes, QWidget& fenetre);
+                       const ClientCourant& client, ComptesListes& listes, QWidget& fenetre);
 
     // "FACTURER": the tickets in `Afacturer` become one invoice, opened in the print
     // preview. A failure is shown and nothing is written.
@@ -39,6 +39,6 @@ private:
     const ControlesFicheClients& m_controles;
     ContexteApplication& m_contexte;
     const ClientCourant& m_client;
-    const ComptesListes& m_listes;
+    ComptesListes& m_listes;
     QWidget& m_fenetre;
 };

@@ -12,32 +12,31 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
-Montant montantDe(const QListWidgetItem& ligne) {
+Montant montantDe(const QModelIndex& ligne) {
     return Montant::depuisCentimes(ligne.data(ComptesListes::roleCentimes).toLongLong());
 }
 
-bool cochee(const QListWidgetItem& ligne) {
-    return ligne.checkState() == Qt::Checked;
+bool cochee(const QModelIndex& ligne) {
+    return ligne.data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
 } // namespace
 
 ControleurPaiements::ControleurPaiements(const ControlesFicheClients& controles,
                                          ContexteApplication& contexte, const ClientCourant& client,
-                                         QWidget& fenetre)
+                                         const ComptesListes& listes, QWidget& fenetre)
     : QObject(&fenetre), m_controles(controles), m_contexte(contexte), m_client(client),
       m_fenetre(fenetre) {
     connect(controles.PAYER_ajouter, &xpcmdbutton::Click, this,
             &ControleurPaiements::PAYER_ajouterClick);
     connect(controles.PAYER_valider, &xpcmdbutton::Click, this,
             &ControleurPaiements::PAYER_validerClick);
-    connect(controles.FacturePasPayees, &QListWidget::itemChanged, this,
+    connect(&listes.facturesPasPayees(), &QAbstractItemModel::dataChanged, this,
             &ControleurPaiements::FacturePasPayeesItemCheck);
-    connect(controles.reglements, &QListWidget::itemChanged, this,
+    connect(&listes.reglements(), &QAbstractItemModel::dataChanged, this,
             &ControleurPaiements::reglementsItemCheck);
     afficher();
 }
@@ -47,21 +46,21 @@ void ControleurPaiements::listesReconstruites() {
     afficher();
 }
 
-// A row changes for other reasons than its tick (its text, its selection): only a tick
-// that differs from the one recorded counts.
-void ControleurPaiements::FacturePasPayeesItemCheck(QListWidgetItem* ligne) {
-    const QString numero = ligne->data(ComptesListes::roleCle).toString();
-    if (cochee(*ligne) == m_selection.factures().contains(numero))
+// A row may be said to change for other reasons than its tick: only a tick that differs
+// from the one recorded counts. The models tick one row at a time.
+void ControleurPaiements::FacturePasPayeesItemCheck(const QModelIndex& ligne) {
+    const QString numero = ligne.data(ComptesListes::roleCle).toString();
+    if (cochee(ligne) == m_selection.factures().contains(numero))
         return;
-    m_selection.basculerFacture(numero, montantDe(*ligne));
+    m_selection.basculerFacture(numero, montantDe(ligne));
     afficher();
 }
 
-void ControleurPaiements::reglementsItemCheck(QListWidgetItem* ligne) {
-    const qint64 id = ligne->data(ComptesListes::roleCle).toLongLong();
-    if (cochee(*ligne) == m_selection.paiements().contains(id))
+void ControleurPaiements::reglementsItemCheck(const QModelIndex& ligne) {
+    const qint64 id = ligne.data(ComptesListes::roleCle).toLongLong();
+    if (cochee(ligne) == m_selection.paiements().contains(id))
         return;
-    m_selection.basculerPaiement(id, montantDe(*ligne));
+    m_selection.basculerPaiement(id, montantDe(ligne));
     afficher();
 }
 

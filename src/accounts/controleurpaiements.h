@@ -5,9 +5,10 @@
 #include <QObject>
 
 class ClientCourant;
+class ComptesListes;
 class ContexteApplication;
 struct ControlesFicheClients;
-class QListWidgetItem;
+class QModelIndex;
 class QWidget;
 
 // The tab "Paiements" of the main window: "Ajouter Paiement", the ticks of the unmatched
@@ -20,7 +21,7 @@ class ControleurPaiements : public QObject {
 
 public:
     ControleurPaiements(const ControlesFicheClients& controles, ContexteApplication& contexte,
-                        const ClientCourant& client, QWidget& fenetre);
+                        const ClientCourant& client, const ComptesListes& listes, QWidget& fenetre);
 
     // The lists were rebuilt: nothing is ticked and both sums are at 0; the difference and
     // the button stay as the last tick left them.
@@ -35,8 +36,8 @@ Q_SIGNALS:
     void compteModifie();
 
 private:
-    void FacturePasPayeesItemCheck(QListWidgetItem* ligne);
-    void reglementsItemCheck(QListWidgetItem* ligne);
+    void FacturePasPayeesItemCheck(const QModelIndex& ligne);
+    void reglementsItemCheck(const QModelIndex& ligne);
     void afficher();
 
     const ControlesFicheClients& m_controles;

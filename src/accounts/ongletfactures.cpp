@@ -9,7 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTabWidget>
 
 namespace {
@@ -18,7 +18,6 @@ QWidget* ongletToutesLesFactures(QWidget* parent, ControlesFicheClients& c) {
     auto* page = new QWidget(parent);
     auto* grille = new QGridLayout(page);
     c.factureenattente = liste(page, "factureenattente");
-    c.factureenattente->setSortingEnabled(true);
     grille->addWidget(c.factureenattente, 0, 0, 1, 2);
     grille->addWidget(
         c.reimprimer = bouton(page, "reimprimer", QStringLiteral("Réimprimer Facture")), 1, 0);
@@ -32,7 +31,6 @@ QWidget* ongletFacturesPayees(QWidget* parent, ControlesFicheClients& c) {
     auto* page = new QWidget(parent);
     auto* grille = new QGridLayout(page);
     c.facturespayees = liste(page, "facturespayees");
-    c.facturespayees->setSortingEnabled(true);
     grille->addWidget(c.facturespayees, 0, 0);
     grille->addWidget(c.reimprimerfacturepayee = bouton(page, "reimprimerfacturepayee",
                                                         QStringLiteral("Réimprimer la Facture")),

@@ -2,8 +2,9 @@
 
 #include "printing/impression.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QListWidget>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -25,14 +26,14 @@ Impression& ouvrirApercuFacture(ContexteApplication& contexte, QWidget& appelant
     return *apercu;
 }
 
-void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant, const QListWidget& liste,
-                       int clientCourant, int roleNumero) {
+void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant,
+                       const QAbstractItemView& liste, int clientCourant, int roleNumero) {
     if (Impression* apercu = apercuOuvert(appelant))
         apercu->controles().numeropage->clear();
-    const QList<QListWidgetItem*> choisies = liste.selectedItems();
+    const QModelIndexList choisies = liste.selectionModel()->selectedIndexes();
     if (choisies.isEmpty())
         return;
-    const QString numero = choisies.first()->data(roleNumero).toString();
+    const QString numero = choisies.first().data(roleNumero).toString();
     if (numero.isEmpty())
         return;
     ouvrirApercuFacture(contexte, appelant, numero, clientCourant);

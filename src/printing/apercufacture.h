@@ -5,7 +5,7 @@
 
 class ContexteApplication;
 class Impression;
-class QListWidget;
+class QAbstractItemView;
 class QWidget;
 
 // Opens invoice `numero` in the print preview beside `appelant`, the window showing client
@@ -17,5 +17,6 @@ Impression& ouvrirApercuFacture(ContexteApplication& contexte, QWidget& appelant
 // The reprint buttons: opens the invoice of the row selected in `liste`, whose number is
 // kept beside the row under `roleNumero`. The page list of an open preview is emptied
 // first; with no row selected nothing else happens.
-void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant, const QListWidget& liste,
-                       int clientCourant, int roleNumero = Qt::UserRole);
+void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant,
+                       const QAbstractItemView& liste, int clientCourant,
+                       int roleNumero = Qt::UserRole);

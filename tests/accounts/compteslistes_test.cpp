@@ -2,13 +2,13 @@
 #include "accounts/ficheclients.h"
 #include "controles.h"
 #include "controls/xpcmdbutton.h"
+#include "listecompte.h"
 #include "sqlessai.h"
 #include "testfolders.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
     }
     void rafraichir() { listes.miseajourlisteticket(1); }
 
-    QListWidget* liste(const char* nom) { return controle<QListWidget>(fenetre, nom); }
+    ListeCompte liste(const char* nom) { return listeCompte(fenetre, nom); }
     QString texte(const char* nom) {
         if (auto* label = controle<QLabel>(fenetre, nom))
             return label->text();
@@ -96,7 +96,7 @@ protected:
         QTest::mouseClick(controle<xpcmdbutton>(fenetre, nom), Qt::LeftButton);
     }
     void choisir(const char* nom, int ligne) {
-        QListWidget* cible = liste(nom);
+        ListeCompte cible = liste(nom);
         const QRect zone = cible->visualItemRect(cible->item(ligne));
         QTest::mouseClick(cible->viewport(), Qt::LeftButton, {}, zone.center());
     }
@@ -148,11 +148,11 @@ TEST_F(ComptesListesTest, InvoiceAndPaymentListsWithTheirKeys) {
     EXPECT_EQ(texte("PAYER_sommepaiement"), s("50,00 € ttc"));
     EXPECT_EQ(texte("PAYER_montant"), QString());
 
-    const QListWidgetItem* aPayer = liste("FacturePasPayees")->item(0);
+    const LigneCompte aPayer = liste("FacturePasPayees")->item(0);
     EXPECT_EQ(aPayer->data(ComptesListes::roleCle), QStringLiteral("00000010"));
     EXPECT_EQ(aPayer->data(ComptesListes::roleCentimes), 1055);
     EXPECT_EQ(aPayer->checkState(), Qt::Unchecked);
-    const QListWidgetItem* reglement = liste("reglements")->item(0);
+    const LigneCompte reglement = liste("reglements")->item(0);
     EXPECT_EQ(reglement->data(ComptesListes::roleCle), 1);
     EXPECT_EQ(reglement->data(ComptesListes::roleCentimes), 5000);
     EXPECT_EQ(reglement->checkState(), Qt::Unchecked);

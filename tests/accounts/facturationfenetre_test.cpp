@@ -134,13 +134,13 @@ TEST(ListclientClic, AClickOnTheShownClientShowsItAgainOnce) {
         QTest::mouseClick(listclient->viewport(), Qt::LeftButton, {}, zone.center());
     };
     QTest::mouseClick(controle<xpcmdbutton>(fenetre, "FactureToutAjouter"), Qt::LeftButton);
-    ASSERT_EQ(controle<QListWidget>(fenetre, "Afacturer")->count(), 1);
+    ASSERT_EQ(listeCompte(fenetre, "Afacturer")->count(), 1);
 
     fenetre.reconstructions = 0;
     clic(0);
     EXPECT_EQ(fenetre.reconstructions, 1);
-    EXPECT_EQ(controle<QListWidget>(fenetre, "Afacturer")->count(), 0);
-    EXPECT_EQ(controle<QListWidget>(fenetre, "listetickets")->count(), 1);
+    EXPECT_EQ(listeCompte(fenetre, "Afacturer")->count(), 0);
+    EXPECT_EQ(listeCompte(fenetre, "listetickets")->count(), 1);
 
     clic(1);
     EXPECT_EQ(fenetre.reconstructions, 2);

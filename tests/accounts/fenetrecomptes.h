@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "controls/xpcmdbutton.h"
 #include "core/shopdatabase.h"
+#include "listecompte.h"
 #include "printing/impression.h"
 #include "sqlessai.h"
 #include "testfolders.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ protected:
     void montrer(int numero) { fenetre.RafraichirListeClients(numero); }
 
     template <class T = QWidget> T* w(const char* nom) { return controle<T>(fenetre, nom); }
-    QListWidget* liste(const char* nom) { return w<QListWidget>(nom); }
+    ListeCompte liste(const char* nom) { return listeCompte(fenetre, nom); }
     QString texte(const char* nom) { return w<QLabel>(nom)->text(); }
     void cliquer(const char* nom) { QTest::mouseClick(w<xpcmdbutton>(nom), Qt::LeftButton); }
     QStringList lignes(const char* nom) {
@@ -69,7 +69,7 @@ protected:
     void choisir(const char* nom, int ligne) { liste(nom)->setCurrentRow(ligne); }
     // Ticks or unticks a row of a check-box list by a click on its box.
     void cocher(const char* nom, int ligne) {
-        QListWidget* l = liste(nom);
+        ListeCompte l = liste(nom);
         w<QTabWidget>("SSTab1")->setCurrentIndex(2);
         w<QTabWidget>("SSTab3")->setCurrentIndex(1);
         const QRect zone = l->visualItemRect(l->item(ligne));

@@ -2,10 +2,10 @@
 #include "controles.h"
 #include "controls/boutoneclaire.h"
 #include "controls/xpcmdbutton.h"
+#include "listecompte.h"
 #include "testfolders.h"
 #include "till/bar.h"
 
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -57,7 +57,7 @@ protected:
     }
     QStringList tickets() {
         QStringList lignes;
-        auto* liste = controle<QListWidget>(fenetre, "listetickets");
+        auto liste = listeCompte(fenetre, "listetickets");
         for (int i = 0; i < liste->count(); ++i)
             lignes.append(liste->item(i)->text());
         return lignes;
@@ -90,7 +90,7 @@ TEST_F(VentesClientTest, NothingRungUpAddsNoTicket) {
 
 TEST_F(VentesClientTest, ModifierAddsToTheSelectedTicket) {
     vendre("Ajouterventes", presserProduit);
-    controle<QListWidget>(fenetre, "listetickets")->setCurrentRow(0);
+    listeCompte(fenetre, "listetickets")->setCurrentRow(0);
     vendre("modifierticket", [](BAR& bar) {
         EXPECT_EQ(bar.totaldu(), Montant::depuisCentimes(2638));
         presserProduit(bar);

@@ -4,12 +4,12 @@
 #include "accounts/comptesclients.h"
 #include "controls/xpcmdbutton.h"
 #include "core/contexteapplication.h"
+#include "listecompte.h"
 #include "sqlessai.h"
 #include "testfolders.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
                     {ligne.prix, QString::fromUtf8(ligne.libelle), ligne.taux});
     fenetre.show();
     fenetre.RafraichirListeClients(1);
-    fenetre.findChild<QListWidget*>(QStringLiteral("listetickets"))->setCurrentRow(0);
+    listeCompte(fenetre, "listetickets")->setCurrentRow(0);
     auto* afficher = fenetre.findChild<xpcmdbutton*>(QStringLiteral("AfficherTicket"));
     for (QTabWidget* onglets : fenetre.findChildren<QTabWidget*>())
         for (int i = 0; i < onglets->count(); ++i)
