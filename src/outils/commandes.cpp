@@ -1,6 +1,7 @@
 #include "outils/commandes.h"
 
 #include "outils/codesortie.h"
+#include "outils/commandearchiver.h"
 #include "outils/commandeverifier.h"
 #include "outils/ecriture.h"
 
@@ -13,6 +14,10 @@ const QString usage = QStringLiteral(
     "Usage : plixor_outils COMMANDE [ARGUMENTS]\n"
     "Commandes :\n"
     "  verifier [BASE]   vérifie le journal de la base (par défaut, celle du programme)\n"
+    "  archiver AAAA-MM|AAAA DOSSIER [BASE]\n"
+    "                    écrit dans DOSSIER l'archive signée du journal de la période\n"
+    "  verifier-archive FICHIER\n"
+    "                    vérifie la signature et les empreintes d'une archive\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
 
 using Commande = std::function<int(const QStringList&)>;
@@ -20,6 +25,8 @@ using Commande = std::function<int(const QStringList&)>;
 const std::map<QString, Commande>& commandes() {
     static const std::map<QString, Commande> toutes{
         {QStringLiteral("verifier"), commandeVerifier},
+        {QStringLiteral("archiver"), commandeArchiver},
+        {QStringLiteral("verifier-archive"), commandeVerifierArchive},
     };
     return toutes;
 }

@@ -1,50 +1,13 @@
-#include "core/contexteapplication.h"
-#include "core/operations.h"
 #include "core/parametreini.h"
+#include "lancementoutils.h"
 #include "sqlessai.h"
-#include "testfolders.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Execution {
-    int code = -1;
-    QString sortie;
-    QString erreurs;
-};
-
-Execution lancerOutils(const QStringList& arguments) {
-    QProcess processus;
-    processus.start(QStringLiteral(PLIXOR_OUTILS), arguments);
-    processus.waitForFinished(60000);
-    Execution execution;
-    if (processus.exitStatus() == QProcess::NormalExit)
-        execution.code = processus.exitCode();
-    execution.sortie = QString::fromUtf8(processus.readAllStandardOutput());
-    execution.erreurs = QString::fromUtf8(processus.readAllStandardError());
-    return execution;
-}
-
-class VerifierOutils : public ::testing::Test {
-protected:
-    // A database with one sale line, written by the program's own code.
-    void SetUp() override {
-        ContexteApplication contexte(m_dossiers.programme());
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(m_chemin), QString());
-        contexte.DateTicket = QDateTime(QDate(2026, 12, 13), QTime(10, 4, 5));
-        ASSERT_TRUE(
-            AjouterOperation(contexte, 1, -12.5, QString(), QStringLiteral("Boeuf"), tauxReduit)
-                .reussi());
-        m_ligne = contexte.LignesAjoutees.constFirst();
-    }
-
-    TestFolders m_dossiers;
-    QString m_chemin = m_dossiers.programme().defaultDatabasePath();
-    qint64 m_ligne = 0;
-};
+using VerifierOutils = BaseVendue;
 
 TEST_F(VerifierOutils, UnJournalIntegreSortAZero) {
     const Execution execution = lancerOutils({QStringLiteral("verifier"), m_chemin});
