@@ -19,6 +19,8 @@ public:
     QByteArray signer(const QByteArray& donnees) const;
     QByteArray clePublique() const; // PEM
     ~CleSignature();
+    CleSignature(const CleSignature&) = delete;
+    CleSignature& operator=(const CleSignature&) = delete;
 
 private:
     explicit CleSignature(struct evp_pkey_st* cle) : m_cle(cle) {}
