@@ -17,6 +17,7 @@ paquet=plixor-boucherie
 chemin() { sed -n "s/^set($1 \(.*\))\$/\1/p" "$racine/packaging/chemins.cmake"; }
 programme=$(chemin PLIXOR_DOSSIER_PAQUET)
 executable="$programme/plixor_boucherie"
+outils="$programme/plixor_outils"
 parametres=$(chemin PLIXOR_DOSSIER_PARAMETRES)
 groupe=$(chemin PLIXOR_GROUPE)
 
@@ -67,6 +68,7 @@ verifier_installe() {
     [ "$(dpkg-query -W -f='${Status} ${Version}' "$paquet")" = "install ok installed $1" ] ||
         echec "$paquet $1 is not installed"
     [ -x "$executable" ] || echec "no program at $executable"
+    [ -x "$outils" ] || echec "no companion command at $outils"
     verifier_dossier "$programme"
     verifier_dossier "$parametres"
 }
@@ -84,7 +86,7 @@ verifier_menu() {
 
 verifier_dependances() {
     local manquantes
-    manquantes="$(ldd "$executable" | grep 'not found' || true)"
+    manquantes="$(ldd "$executable" "$outils" | grep 'not found' || true)"
     [ -z "$manquantes" ] || echec "libraries not found: $manquantes"
     local dependances
     dependances="$(dpkg-query -W -f='${Depends}' "$paquet")"
@@ -156,6 +158,11 @@ demarrer 2
 [ "$(stat -c '%G' "$programme/plixor_boucherie.mdb")" = "$groupe" ] ||
     echec "the database is not in the group $groupe"
 [ -s "$programme/Sauvegardes/plixor_boucherie_2.mdb" ] || echec "no backup made"
+# The companion command finds the program's database through the same settings file.
+verification="$(setpriv --reuid=nobody --regid="$groupe" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME=/nonexistent "$outils" verifier)" ||
+    echec "plixor_outils verifier: $verification"
+[ "$verification" = "Journal intègre" ] || echec "plixor_outils verifier: $verification"
 cp "$racine/tests/fixtures/boutique.wmf" "$programme/feuille a entete.wmf"
 empreinte >"$travail/avant"
 ls -l "$programme" "$programme/Sauvegardes" "$parametres"
