@@ -114,6 +114,7 @@ void ficheclients::Load() {
     m_demarrage = demarrer(m_contexte);
     for (const QString& message : m_demarrage.messages())
         QMessageBox::warning(this, QString(), message, QMessageBox::Ok);
+    attacherClotures();
     m_controles.Ticketcaisse->init();
     attacherBarre();
 
@@ -124,6 +125,17 @@ void ficheclients::Load() {
     RafraichirListeClients(0);
     SavePosition::attacher(*this, m_contexte.FichierParametres, QStringLiteral("ficheclients"),
                            m_contexte.programme());
+}
+
+// The days, months and years ended are closed now, and each day at midnight after.
+void ficheclients::attacherClotures() {
+    if (!m_contexte.baseOuverte())
+        return;
+    m_clotures =
+        std::make_unique<ClotureMinuit>(m_contexte.BaseDonnees, [this](const QString& message) {
+            QMessageBox::warning(this, QString(), message, QMessageBox::Ok);
+        });
+    m_clotures->demarrer();
 }
 
 void ficheclients::RafraichirListeClients(int) {}

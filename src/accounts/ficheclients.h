@@ -3,8 +3,11 @@
 #include "accounts/controlesficheclients.h"
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
+#include "journal/clotureminuit.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 // The client-account screen, and the program's main window: its creation is the
 // program's start-up. This class is the window as designed (panes, tabs, menus, every
@@ -17,7 +20,8 @@ class ficheclients : public QMainWindow {
 public:
     explicit ficheclients(ContexteApplication& contexte, QWidget* parent = nullptr);
 
-    // The start-up: settings file, backup copy, database, then the window's own parts.
+    // The start-up: settings file, backup copy, database, the closings of the periods
+    // ended, then the window's own parts.
     // Shows the start-up's messages (a failed backup, the database error) in message
     // boxes and carries on, without a database when it could not be opened.
     void Load();
@@ -44,8 +48,10 @@ private:
     void creerPanneauInfos(QWidget* centre);
     void attacherBarre();
     void BarreSeparatrice1Changed();
+    void attacherClotures();
 
     ContexteApplication& m_contexte;
     ResultatDemarrage m_demarrage;
     ControlesFicheClients m_controles;
+    std::unique_ptr<ClotureMinuit> m_clotures;
 };
