@@ -3,10 +3,27 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <memory>
+
+namespace {
+
+// The algorithm is looked up once, and each thread keeps one context for its hashes: the
+// journal's check hashes millions of short texts.
+const EVP_MD* algorithmeSha256() {
+    static EVP_MD* const algorithme = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return algorithme;
+}
+
+} // namespace
+
 QByteArray sha256(const QByteArray& donnees) {
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexte(
+        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     QByteArray resume(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
-    SHA256(reinterpret_cast<const unsigned char*>(donnees.constData()),
-           static_cast<size_t>(donnees.size()), reinterpret_cast<unsigned char*>(resume.data()));
+    unsigned int longueur = 0;
+    EVP_DigestInit_ex2(contexte.get(), algorithmeSha256(), nullptr);
+    EVP_DigestUpdate(contexte.get(), donnees.constData(), static_cast<size_t>(donnees.size()));
+    EVP_DigestFinal_ex(contexte.get(), reinterpret_cast<unsigned char*>(resume.data()), &longueur);
     return resume;
 }
 
@@ -15,7 +32,7 @@ QString empreinteSha256(const QByteArray& donnees) {
 }
 
 Sha256Progressif::Sha256Progressif() : m_contexte(EVP_MD_CTX_new()) {
-    EVP_DigestInit_ex(m_contexte, EVP_sha256(), nullptr);
+    EVP_DigestInit_ex2(m_contexte, algorithmeSha256(), nullptr);
 }
 
 Sha256Progressif::~Sha256Progressif() {

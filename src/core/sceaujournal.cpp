@@ -32,8 +32,9 @@ Resultat<void> scellerJournal(QSqlDatabase& base) {
         if (!requete)
             return Resultat<void>::echec(echecJournal(erreur));
         SceauTable sceau(table);
+        const QStringList colonnes = colonnesRequete(*requete);
         while (requete->next())
-            sceau.ajouter(enregistrementCourant(*requete, table.nom));
+            sceau.ajouter(enregistrementCourant(*requete, table.nom, colonnes));
         sceaux.append(sceau.terminer());
     }
     const auto entree =

@@ -40,12 +40,20 @@ bool clePrecede(const TableJournalisee& table, const QString& a, const QString& 
     return a < b;
 }
 
-Enregistrement enregistrementCourant(const QSqlQuery& requete, const QString& table) {
+QStringList colonnesRequete(const QSqlQuery& requete) {
     const QSqlRecord colonnes = requete.record();
-    Enregistrement enregistrement{table, {}};
-    enregistrement.champs.reserve(colonnes.count());
+    QStringList noms;
     for (int i = 0; i < colonnes.count(); ++i)
-        enregistrement.champs.append({colonnes.fieldName(i), requete.value(i)});
+        noms.append(colonnes.fieldName(i));
+    return noms;
+}
+
+Enregistrement enregistrementCourant(const QSqlQuery& requete, const QString& table,
+                                     const QStringList& colonnes) {
+    Enregistrement enregistrement{table, {}};
+    enregistrement.champs.reserve(colonnes.size());
+    for (int i = 0; i < colonnes.size(); ++i)
+        enregistrement.champs.append({colonnes[i], requete.value(i)});
     return enregistrement;
 }
 
@@ -61,7 +69,8 @@ std::optional<QList<Enregistrement>> lireLignes(QSqlDatabase& base, const QStrin
     if (!requete)
         return std::nullopt;
     QList<Enregistrement> lignes;
+    const QStringList colonnes = colonnesRequete(*requete);
     while (requete->next())
-        lignes.append(enregistrementCourant(*requete, table));
+        lignes.append(enregistrementCourant(*requete, table, colonnes));
     return lignes;
 }

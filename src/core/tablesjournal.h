@@ -29,8 +29,12 @@ QString cleEnregistrement(const Enregistrement& enregistrement);
 // Orders two keys of one table as its rows are ordered.
 bool clePrecede(const TableJournalisee& table, const QString& a, const QString& b);
 
-// The current row of `requete` as a row of `table`, fields in the query's column order.
-Enregistrement enregistrementCourant(const QSqlQuery& requete, const QString& table);
+// The column names of a query's rows.
+QStringList colonnesRequete(const QSqlQuery& requete);
+// The current row of `requete` as a row of `table`, fields in the query's column order;
+// `colonnes` are the query's column names, read once for all its rows.
+Enregistrement enregistrementCourant(const QSqlQuery& requete, const QString& table,
+                                     const QStringList& colonnes);
 
 // The rows of `table` chosen by `condition` (a WHERE clause with ? marks, bound to
 // `valeurs`), every column, in the table's order.

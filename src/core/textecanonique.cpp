@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QString texteReel(double valeur) {
@@ -12,21 +14,53 @@ QString texteReel(double valeur) {
     return texte;
 }
 
-QString texteCite(const QString& texte) {
-    QString cite = QStringLiteral("\"");
+bool aEchapper(QChar c) {
+    return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20 ||
+           c.unicode() == 0x7f;
+}
+
+void ajouterCite(QString& sortie, const QString& texte) {
+    sortie += QLatin1Char('"');
+    if (std::none_of(texte.cbegin(), texte.cend(), aEchapper)) {
+        sortie += texte;
+        sortie += QLatin1Char('"');
+        return;
+    }
     for (const QChar c : texte) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            cite += QLatin1Char('\\') + c;
+            sortie += QLatin1Char('\\') + c;
         else if (c == QLatin1Char('\n'))
-            cite += QStringLiteral("\\n");
+            sortie += QStringLiteral("\\n");
         else if (c == QLatin1Char('\r'))
-            cite += QStringLiteral("\\r");
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            cite += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            sortie += QStringLiteral("\\r");
+        else if (aEchapper(c))
+            sortie += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
-            cite += c;
+            sortie += c;
     }
-    return cite + QLatin1Char('"');
+    sortie += QLatin1Char('"');
+}
+
+void ajouterValeur(QString& sortie, const QVariant& valeur) {
+    if (valeur.isNull()) {
+        sortie += QLatin1String("null");
+        return;
+    }
+    switch (valeur.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sortie += QString::number(valeur.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sortie += texteReel(valeur.toDouble());
+        return;
+    default:
+        ajouterCite(sortie, valeur.toString());
+    }
 }
 
 // Reads one value at `i`, leaving `i` past it.
@@ -111,27 +145,24 @@ void Enregistrement::changer(const QString& nom, const QVariant& valeur) {
 }
 
 QString valeurCanonique(const QVariant& valeur) {
-    if (valeur.isNull())
-        return QStringLiteral("null");
-    switch (valeur.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        return QString::number(valeur.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return texteReel(valeur.toDouble());
-    default:
-        return texteCite(valeur.toString());
-    }
+    QString texte;
+    ajouterValeur(texte, valeur);
+    return texte;
 }
 
-QString texteCanonique(const Enregistrement& enregistrement) {
-    QString texte = enregistrement.table;
-    for (const auto& [nom, valeur] : enregistrement.champs)
-        texte += QLatin1Char(' ') + nom + QLatin1Char('=') + valeurCanonique(valeur);
+QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul) {
+    QString texte;
+    texte.reserve(256);
+    texte += enregistrement.table;
+    for (const auto& [nom, valeur] : enregistrement.champs) {
+        texte += QLatin1Char(' ');
+        texte += nom;
+        texte += QLatin1Char('=');
+        if (!champNul.isEmpty() && nom == champNul)
+            texte += QLatin1String("null");
+        else
+            ajouterValeur(texte, valeur);
+    }
     return texte;
 }
 

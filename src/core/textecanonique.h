@@ -24,7 +24,8 @@ struct Enregistrement {
 };
 
 QString valeurCanonique(const QVariant& valeur);
-QString texteCanonique(const Enregistrement& enregistrement);
+// `champNul`, when given, is written as null whatever the row holds.
+QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul = {});
 // Several rows, one line each.
 QString texteCanonique(const QList<Enregistrement>& enregistrements);
 

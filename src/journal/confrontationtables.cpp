@@ -52,8 +52,9 @@ public:
             {}, &erreur);
         if (!requete)
             return QStringLiteral("La table %1 n'a pas pu être lue : %2").arg(m_table.nom, erreur);
+        const QStringList colonnes = colonnesRequete(*requete);
         while (requete->next())
-            if (auto defaut = ligne(enregistrementCourant(*requete, m_table.nom)))
+            if (auto defaut = ligne(enregistrementCourant(*requete, m_table.nom, colonnes)))
                 return defaut;
         sceller(QString());
         if (auto defaut = comparerSceau())

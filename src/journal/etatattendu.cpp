@@ -27,11 +27,7 @@ std::array<char, 16> resumeTexte(const QString& texteCanonique) {
 }
 
 std::array<char, 16> resumeLigne(const Enregistrement& ligne, const TableJournalisee& table) {
-    if (table.tampon.isEmpty() || ligne.valeur(table.tampon).isNull())
-        return resumeTexte(texteCanonique(ligne));
-    Enregistrement sansTampon = ligne;
-    sansTampon.changer(table.tampon, QVariant());
-    return resumeTexte(texteCanonique(sansTampon));
+    return resumeTexte(texteCanonique(ligne, table.tampon));
 }
 
 QString tamponCanonique(const Enregistrement& ligne, const TableJournalisee& table) {

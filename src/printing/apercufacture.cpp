@@ -16,13 +16,13 @@ Impression* apercuOuvert(QWidget& appelant) {
 } // namespace
 
 Impression& ouvrirApercuFacture(ContexteApplication& contexte, QWidget& appelant,
-                                const QString& numero, int clientCourant) {
+                                const QString& numero, int clientCourant, bool duplicata) {
     Impression* apercu = apercuOuvert(appelant);
     if (!apercu) {
         apercu = new Impression(contexte, &appelant);
         apercu->setAttribute(Qt::WA_DeleteOnClose);
     }
-    apercu->ouvrirFacture(numero, clientCourant);
+    apercu->ouvrirFacture(numero, clientCourant, duplicata);
     return *apercu;
 }
 
@@ -36,5 +36,5 @@ void reimprimerFacture(ContexteApplication& contexte, QWidget& appelant,
     const QString numero = choisies.first().data(roleNumero).toString();
     if (numero.isEmpty())
         return;
-    ouvrirApercuFacture(contexte, appelant, numero, clientCourant);
+    ouvrirApercuFacture(contexte, appelant, numero, clientCourant, true);
 }

@@ -8,6 +8,7 @@
 #include "core/parametreini.h"
 #include "core/twips.h"
 #include "printing/documentpdf.h"
+#include "printing/duplicata.h"
 #include "printing/feuillea4.h"
 #include "printing/surfacepeintre.h"
 
@@ -115,7 +116,8 @@ void Impression::setFabriqueImprimante(FabriqueImprimante fabrique) {
     m_fabrique = std::move(fabrique);
 }
 
-void Impression::ouvrirFacture(const QString& numero, int clientCourant) {
+void Impression::ouvrirFacture(const QString& numero, int clientCourant, bool duplicata) {
+    m_duplicata = duplicata;
     QComboBox* pages = m_controles.numeropage;
     pages->clear();
     m_controles.clef->setText(numero);
@@ -201,6 +203,8 @@ void Impression::imprimClick() {
     const std::optional<DonneesFacture> donnees = lireFacture();
     if (!donnees)
         return;
+    if (!noterEmission())
+        return;
     imprimante->setFullPage(true);
     imprimante->setDocName(nomPdf());
     QPainter peintre;
@@ -239,13 +243,24 @@ void Impression::pdfClick() {
 
 void Impression::ecrirePdf(const QString& chemin) {
     const std::optional<DonneesFacture> donnees = lireFacture();
-    if (!donnees)
+    if (!donnees || !noterEmission())
         return;
     const auto composer = [&](Surface& feuilles) {
         CompositionFacture(*donnees, feuilles, m_entete).imprimer(toutesLesPages);
     };
     if (!ecrireDocumentPdf(chemin, composer))
         signaler(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin));
+}
+
+// A duplicate is noted in the journal before it is made; when it cannot be, it is not made.
+bool Impression::noterEmission() {
+    if (!m_duplicata)
+        return true;
+    const Resultat<int> duplicata =
+        noterDuplicata(m_contexte.BaseDonnees, m_controles.clef->text());
+    if (!duplicata.reussi())
+        signaler(duplicata.erreur);
+    return duplicata.reussi();
 }
 
 void Impression::signaler(const QString& texte) {

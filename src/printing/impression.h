@@ -31,7 +31,7 @@ public:
 
     // The opening sequence: the number into `clef`, the whole document composed (the page
     // shows its last page), the page list "Tout", "1" … "n", the window shown.
-    void ouvrirFacture(const QString& numero, int clientCourant);
+    void ouvrirFacture(const QString& numero, int clientCourant, bool duplicata = false);
 
     // Composes the invoice of `clef` for the current client on `dest` up to page
     // `pageaimprimer`.
@@ -73,6 +73,7 @@ private:
     std::optional<DonneesFacture> lireFacture();
     void ecrirePdf(const QString& chemin);
     QString nomPdf() const;
+    bool noterEmission();
     void signaler(const QString& texte);
 
     ContexteApplication& m_contexte;
@@ -80,6 +81,7 @@ private:
     FabriqueImprimante m_fabrique;
     EnTete m_entete;
     int m_clientCourant = 0;
+    bool m_duplicata = false;
     int m_pagesComposees = 0; // the last page of the last composition shown
     QPoint m_depart;
     int m_valeurDepart = 0;

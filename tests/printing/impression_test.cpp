@@ -9,6 +9,7 @@
 #include "printing/feuillea4.h"
 #include "printing/impression.h"
 #include "printing/surfaceenregistree.h"
+#include "sqlessai.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -261,6 +262,40 @@ TEST_F(ImpressionTest, PdfIsNamedAfterTheInvoiceAndItsFolderRemembered) {
         },
         [&] { clicGauche(apercu.controles().pdf); });
     EXPECT_EQ(propose, QDir(dossier).filePath(QStringLiteral("AVOIR_00000013.pdf")));
+}
+
+// An invoice opened again from its list is a duplicate: each print of it is numbered in
+// the journal first, and one the journal refuses is not made.
+TEST_F(ImpressionTest, EachDuplicateIsNumberedInTheJournalBeforeItIsMade) {
+    Impression& apercu =
+        ouvrirApercuFacture(base.contexte(), appelant, numero, client, /*duplicata=*/true);
+    const QString chemin = base.dossiers().path(QStringLiteral("duplicata.pdf"));
+    QString propose;
+    const auto enPdf = [&] {
+        repondre<QFileDialog>(enregistrerSous(chemin, &propose),
+                              [&] { clicGauche(apercu.controles().pdf); });
+    };
+    enPdf();
+    enPdf();
+    QSqlDatabase& donnees = base.contexte().BaseDonnees;
+    EXPECT_EQ(valeurSql(donnees,
+                        QStringLiteral("SELECT group_concat(donnees, '|') FROM JOURNAL "
+                                       "WHERE evenement = 'duplicata'"),
+                        {})
+                  .toString(),
+              QStringLiteral("DUPLICATA FACTURE=\"00000012\" numero=1|"
+                             "DUPLICATA FACTURE=\"00000012\" numero=2"));
+    executerSql(donnees,
+                QStringLiteral("CREATE TRIGGER refus BEFORE INSERT ON JOURNAL "
+                               "BEGIN SELECT RAISE(ABORT, 'plein'); END"),
+                {});
+    QFile::remove(chemin);
+    MessageBoxes messages;
+    enPdf();
+    EXPECT_FALSE(QFile::exists(chemin));
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(
+        QStringLiteral("Le duplicata n'a pas été noté au journal")));
 }
 
 TEST_F(ImpressionTest, UnreadableInvoiceIsToldAndNeitherPrintedNorSaved) {
