@@ -269,14 +269,14 @@ TEST_F(ImpressionTest, PdfIsNamedAfterTheInvoiceAndItsFolderRemembered) {
 TEST_F(ImpressionTest, EachDuplicateIsNumberedInTheJournalBeforeItIsMade) {
     Impression& apercu =
         ouvrirApercuFacture(base.contexte(), appelant, numero, client, /*duplicata=*/true);
-    const QString chemin = base.dossiers().path(QStringLiteral("duplicata.pdf"));
     QString propose;
-    const auto enPdf = [&] {
+    const auto enPdf = [&](const QString& chemin) {
         repondre<QFileDialog>(enregistrerSous(chemin, &propose),
                               [&] { clicGauche(apercu.controles().pdf); });
+        return QFile::exists(chemin);
     };
-    enPdf();
-    enPdf();
+    EXPECT_TRUE(enPdf(base.dossiers().path(QStringLiteral("duplicata1.pdf"))));
+    EXPECT_TRUE(enPdf(base.dossiers().path(QStringLiteral("duplicata2.pdf"))));
     QSqlDatabase& donnees = base.contexte().BaseDonnees;
     EXPECT_EQ(valeurSql(donnees,
                         QStringLiteral("SELECT group_concat(donnees, '|') FROM JOURNAL "
@@ -289,10 +289,8 @@ TEST_F(ImpressionTest, EachDuplicateIsNumberedInTheJournalBeforeItIsMade) {
                 QStringLiteral("CREATE TRIGGER refus BEFORE INSERT ON JOURNAL "
                                "BEGIN SELECT RAISE(ABORT, 'plein'); END"),
                 {});
-    QFile::remove(chemin);
     MessageBoxes messages;
-    enPdf();
-    EXPECT_FALSE(QFile::exists(chemin));
+    EXPECT_FALSE(enPdf(base.dossiers().path(QStringLiteral("duplicata3.pdf"))));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(
         QStringLiteral("Le duplicata n'a pas été noté au journal")));
