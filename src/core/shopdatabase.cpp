@@ -97,12 +97,14 @@ const char* const schemaVersion4[] = {
 
 // Version 5: the journal, an entry per change of the sale lines, invoices and payments,
 // chained by their hashes (see core/journal.h). Its first entry seals the tables as they
-// stood.
+// stood. A day's entries are found by their moment (the closings), an invoice's duplicates
+// and the closings of a kind by their kind and key.
 const char* const schemaVersion5[] = {
     "CREATE TABLE IF NOT EXISTS JOURNAL (sequence INTEGER PRIMARY KEY, moment TEXT NOT NULL, "
     "evenement TEXT NOT NULL, nomtable TEXT NOT NULL, cle TEXT NOT NULL, "
     "donnees TEXT NOT NULL, precedent TEXT NOT NULL, empreinte TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS journal_evenement ON JOURNAL (evenement, moment)",
+    "CREATE INDEX IF NOT EXISTS journal_moment ON JOURNAL (moment)",
+    "CREATE INDEX IF NOT EXISTS journal_evenement ON JOURNAL (evenement, nomtable, cle)",
 };
 
 bool executer(QSqlDatabase& base, const char* instruction) {
