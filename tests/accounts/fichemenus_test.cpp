@@ -1,5 +1,6 @@
 #include "about/intro.h"
 #include "about/zonetexte.h"
+#include "accounts/fenetreclotures.h"
 #include "accounts/ficheclients.h"
 #include "messageboxes.h"
 #include "testfolders.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QSqlQuery>
@@ -91,4 +93,12 @@ TEST_F(FicheMenusTest, VerifierLeJournalSaysWhetherItIsSound) {
     ASSERT_EQ(boites.texts().size(), 1);
     EXPECT_EQ(boites.texts().first(),
               QStringLiteral("PAIEMENTS, ligne 1 : elle n'a pas d'entrée au journal."));
+}
+
+TEST_F(FicheMenusTest, CloturesOpensTheClosingsWindowOverTheMainWindow) {
+    fenetre.controles().clotures->trigger();
+    const auto* clotures = fenetre.findChild<FenetreClotures*>(QStringLiteral("Clotures"));
+    ASSERT_NE(clotures, nullptr);
+    EXPECT_TRUE(clotures->isVisible());
+    EXPECT_EQ(clotures->controles().liste->count(), 0);
 }
