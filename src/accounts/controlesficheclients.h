@@ -78,6 +78,7 @@ struct ControlesFicheClients {
     // and the update check's timer.
     QAction* menus_outils_20 = nullptr;
     QAction* verifierJournal = nullptr;
+    QAction* clotures = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

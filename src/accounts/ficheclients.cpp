@@ -58,6 +58,8 @@ void ficheclients::creerMenus() {
     m_controles.menus_outils_20->setObjectName(QStringLiteral("menus_outils(20)"));
     m_controles.verifierJournal = outils->addAction(QStringLiteral("&Vérifier le journal"));
     m_controles.verifierJournal->setObjectName(QStringLiteral("verifierJournal"));
+    m_controles.clotures = outils->addAction(QStringLiteral("&Clôtures…"));
+    m_controles.clotures->setObjectName(QStringLiteral("clotures"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -66,6 +68,8 @@ void ficheclients::creerMenus() {
             [this] { intro::miseAJour(m_contexte, this); });
     connect(m_controles.verifierJournal, &QAction::triggered, this,
             [this] { verifierLeJournal(m_contexte, this); });
+    connect(m_controles.clotures, &QAction::triggered, this,
+            [this] { ouvrirClotures(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

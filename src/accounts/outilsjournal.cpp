@@ -1,5 +1,6 @@
 #include "accounts/outilsjournal.h"
 
+#include "accounts/fenetreclotures.h"
 #include "journal/verificationjournal.h"
 
 #include <QApplication>
@@ -21,4 +22,10 @@ void verifierLeJournal(ContexteApplication& contexte, QWidget* parent) {
             QStringLiteral("%1 (%2 entrées).").arg(rapport.message).arg(rapport.derniere.sequence));
     else
         QMessageBox::warning(parent, QStringLiteral("Vérifier le journal"), rapport.message);
+}
+
+void ouvrirClotures(ContexteApplication& contexte, QWidget* parent) {
+    auto* fenetre = new FenetreClotures(contexte, parent);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
 }

@@ -7,3 +7,6 @@
 // "Vérifier le journal": the journal of the open database checked, and the answer shown,
 // "Journal intègre" or the first fault found.
 void verifierLeJournal(ContexteApplication& contexte, QWidget* parent);
+
+// "Clôtures…": the window of the journal's closings, over the main window.
+void ouvrirClotures(ContexteApplication& contexte, QWidget* parent);

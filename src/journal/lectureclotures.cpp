@@ -27,10 +27,13 @@ std::optional<Cloture> clotureCourante(const QSqlQuery& requete, QString& erreur
 
 std::optional<QList<Cloture>> lireClotures(QSqlDatabase& base, const QString& genre,
                                            const QString& prefixe, QString& erreur) {
+    // A null text would be bound as NULL, which equals nothing: every kind is asked for
+    // with an empty text.
+    const QString tous = genre.isEmpty() ? QStringLiteral("") : genre;
     auto requete = executerRequete(
         base,
         colonnes + QStringLiteral("AND (? = '' OR nomtable = ?) AND cle LIKE ? ORDER BY sequence"),
-        {nomEvenement(Evenement::cloture), genre, genre, prefixe + QLatin1Char('%')}, &erreur);
+        {nomEvenement(Evenement::cloture), tous, tous, prefixe + QLatin1Char('%')}, &erreur);
     if (!requete)
         return std::nullopt;
     QList<Cloture> clotures;

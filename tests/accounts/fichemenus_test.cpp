@@ -1,5 +1,6 @@
 #include "about/intro.h"
 #include "about/zonetexte.h"
+#include "accounts/fenetreclotures.h"
 #include "accounts/ficheclients.h"
 #include "messageboxes.h"
 #include "testfolders.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QSqlQuery>
@@ -39,8 +41,9 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.menus_outils_20->text(), QStringLiteral("&Mettre à jour"));
     EXPECT_EQ(c.menus_aide_50->text(), QStringLiteral("&A Propos"));
     EXPECT_EQ(c.verifierJournal->text(), QStringLiteral("&Vérifier le journal"));
+    EXPECT_EQ(c.clotures->text(), QStringLiteral("&Clôtures…"));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              (QList<QAction*>{c.menus_outils_20, c.verifierJournal}));
+              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
@@ -90,4 +93,12 @@ TEST_F(FicheMenusTest, VerifierLeJournalSaysWhetherItIsSound) {
     ASSERT_EQ(boites.texts().size(), 1);
     EXPECT_EQ(boites.texts().first(),
               QStringLiteral("PAIEMENTS, ligne 1 : elle n'a pas d'entrée au journal."));
+}
+
+TEST_F(FicheMenusTest, CloturesOpensTheClosingsWindowOverTheMainWindow) {
+    fenetre.controles().clotures->trigger();
+    const auto* clotures = fenetre.findChild<FenetreClotures*>(QStringLiteral("Clotures"));
+    ASSERT_NE(clotures, nullptr);
+    EXPECT_TRUE(clotures->isVisible());
+    EXPECT_EQ(clotures->controles().liste->count(), 0);
 }

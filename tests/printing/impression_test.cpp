@@ -4,6 +4,7 @@
 #include "controls/xpcmdbutton.h"
 #include "core/parametreini.h"
 #include "messageboxes.h"
+#include "pagespdf.h"
 #include "printing/apercufacture.h"
 #include "printing/compositionfacture.h"
 #include "printing/feuillea4.h"
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -31,17 +31,6 @@ namespace {
 
 const QString numero = QStringLiteral("00000012");
 constexpr int client = 7;
-
-int pagesDuPdf(const QString& chemin) {
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {chemin});
-    EXPECT_TRUE(pdfinfo.waitForFinished(60000));
-    const QString sortie = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    for (const QString& ligne : sortie.split(QLatin1Char('\n')))
-        if (ligne.startsWith(QStringLiteral("Pages:")))
-            return ligne.mid(6).trimmed().toInt();
-    return -1;
-}
 
 void clicGauche(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
