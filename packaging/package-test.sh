@@ -132,11 +132,12 @@ demarrer() {
     [ ! -e "$programme/plixor_boucherie.mdb-wal" ] || echec "the database was not closed"
 }
 
-# Content, mode and owner of every file and folder of the shop (the executable aside).
+# Content, mode and owner of every file and folder of the shop (the two programs aside).
 empreinte() {
-    find "$programme" "$parametres" -mindepth 1 ! -path "$executable" -printf '%p %m %u:%g\n' |
-        sort
-    find "$programme" "$parametres" -type f ! -path "$executable" -print0 | sort -z |
+    find "$programme" "$parametres" -mindepth 1 ! -path "$executable" ! -path "$outils" \
+        -printf '%p %m %u:%g\n' | sort
+    find "$programme" "$parametres" -type f ! -path "$executable" ! -path "$outils" -print0 |
+        sort -z |
         xargs -0 sha256sum
 }
 

@@ -53,7 +53,11 @@ bool ecrireTete(const QString& fichier, const TeteJournal& tete) {
         return false;
     const QByteArray texte =
         QStringLiteral("%1 %2\n").arg(tete.sequence).arg(tete.empreinte).toLatin1();
-    const bool complet = ecrit.write(texte) == texte.size();
+    // Every account of the shop's group moves the same head, as it writes the same database.
+    const bool complet = ecrit.write(texte) == texte.size() &&
+                         ecrit.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ReadOther);
     ecrit.close();
     return complet && ::rename(QFile::encodeName(temporaire).constData(),
                                QFile::encodeName(fichier).constData()) == 0;
