@@ -27,39 +27,25 @@ QString echecCloture(const QString& raison) {
     return QStringLiteral("La clôture n'a pas été écrite : ") + raison;
 }
 
-// The last closing of this kind: its entry's sequence number and its period; zero and
-// empty before the first one.
-std::optional<std::pair<qint64, QString>> derniereDuGenre(QSqlDatabase& base, const Genre& genre,
-                                                          QString& erreur) {
-    auto requete = executerRequete(
-        base,
-        QStringLiteral("SELECT sequence, cle FROM JOURNAL WHERE evenement = ? AND nomtable = ? "
-                       "ORDER BY sequence DESC LIMIT 1"),
-        {nomEvenement(Evenement::cloture), genre.nom}, &erreur);
-    if (!requete)
-        return std::nullopt;
-    if (!requete->next())
-        return std::pair{qint64(0), QString(QStringLiteral(""))};
-    return std::pair{requete->value(0).toLongLong(), requete->value(1).toString()};
-}
-
 // The periods of this kind with an entry of activity, after the last one closed and before
 // the one holding `aujourdhui`. Only the entries written since the last closing of the kind
 // are read, so that a start-up of a shop with years of closed days reads almost nothing.
 std::optional<QStringList> periodesActives(QSqlDatabase& base, const Genre& genre,
                                            const QDate& aujourdhui, QString& erreur) {
-    const auto derniere = derniereDuGenre(base, genre, erreur);
-    if (!derniere)
+    const std::optional<Cloture> derniere = derniereCloture(base, genre.nom, erreur);
+    if (!erreur.isEmpty())
         return std::nullopt;
+    const qint64 apres = derniere ? derniere->sequence : 0;
+    const QString depuis = derniere ? derniere->periode : QStringLiteral("");
     auto requete = executerRequete(
         base,
         QStringLiteral("SELECT DISTINCT substr(moment, 1, ?) AS periode FROM JOURNAL "
                        "WHERE sequence > ? AND evenement NOT IN (?, ?) "
                        "AND substr(moment, 1, ?) < ? AND substr(moment, 1, ?) > ? "
                        "ORDER BY periode"),
-        {genre.longueur, derniere->first, nomEvenement(Evenement::cloture),
+        {genre.longueur, apres, nomEvenement(Evenement::cloture),
          nomEvenement(Evenement::ouverture), genre.longueur,
-         aujourdhui.toString(Qt::ISODate).left(genre.longueur), genre.longueur, derniere->second},
+         aujourdhui.toString(Qt::ISODate).left(genre.longueur), genre.longueur, depuis},
         &erreur);
     if (!requete)
         return std::nullopt;
