@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QMutex>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +23,12 @@ QMutex verrouSuivis;
 QHash<QString, Suivi>& suivis() {
     static QHash<QString, Suivi> parConnexion;
     return parConnexion;
+}
+
+// A short check of the head's two words, so that a head read while it was being
+// rewritten, or torn by a power cut, is known as such and not taken for a changed chain.
+QString controleTete(qint64 sequence, const QString& empreinte) {
+    return empreinteSha256(QStringLiteral("%1 %2").arg(sequence).arg(empreinte).toLatin1()).left(8);
 }
 
 } // namespace
@@ -38,29 +46,36 @@ std::optional<TeteJournal> lireTete(const QString& fichier) {
     const QStringList mots = QString::fromLatin1(lu.readAll()).simplified().split(QLatin1Char(' '));
     bool ok = false;
     const qint64 sequence = mots.value(0).toLongLong(&ok);
-    if (!ok || mots.size() != 2 || mots[1].size() != 64)
+    if (!ok || mots.size() < 2 || mots.size() > 3 || mots[1].size() != 64)
+        return std::nullopt;
+    // Heads written before the check was added hold the two words alone.
+    if (mots.size() == 3 && mots[2] != controleTete(sequence, mots[1]))
         return std::nullopt;
     return TeteJournal{sequence, mots[1]};
 }
 
-// Written under a temporary name and renamed over the last head, so that a reader
-// never sees half a head. Not synced: it moves at every write of the till, and a head
-// lost in a power cut only weakens the next check, which then trusts the chain alone.
+// The head is one record of fixed length, rewritten in place at every write of the till:
+// replacing the file by a rename makes the file system flush it to the disk each time,
+// which would cost the till's press more than its own write. A head lost or torn in a
+// power cut only weakens the next check, which then trusts the chain alone.
 bool ecrireTete(const QString& fichier, const TeteJournal& tete) {
-    const QString temporaire = fichier + QStringLiteral(".tmp");
-    QFile ecrit(temporaire);
-    if (!ecrit.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QByteArray texte = QStringLiteral("%1 %2 %3\n")
+                                 .arg(tete.sequence, 20)
+                                 .arg(tete.empreinte, controleTete(tete.sequence, tete.empreinte))
+                                 .toLatin1();
+    const int descripteur =
+        ::open(QFile::encodeName(fichier).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0664);
+    if (descripteur < 0)
         return false;
-    const QByteArray texte =
-        QStringLiteral("%1 %2\n").arg(tete.sequence).arg(tete.empreinte).toLatin1();
     // Every account of the shop's group moves the same head, as it writes the same database.
-    const bool complet = ecrit.write(texte) == texte.size() &&
-                         ecrit.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                              QFileDevice::ReadOther);
-    ecrit.close();
-    return complet && ::rename(QFile::encodeName(temporaire).constData(),
-                               QFile::encodeName(fichier).constData()) == 0;
+    struct stat etat {};
+    const bool cree = ::fstat(descripteur, &etat) == 0 && etat.st_size == 0;
+    bool complet = !cree || ::fchmod(descripteur, 0664) == 0;
+    complet = complet &&
+              ::pwrite(descripteur, texte.constData(), size_t(texte.size()), 0) == texte.size();
+    complet =
+        complet && (etat.st_size <= texte.size() || ::ftruncate(descripteur, texte.size()) == 0);
+    return ::close(descripteur) == 0 && complet;
 }
 
 void suivreTete(const QString& connexion, const QString& fichier) {

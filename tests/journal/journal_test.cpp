@@ -5,12 +5,15 @@
 #include "core/contexteapplication.h"
 #include "core/operations.h"
 #include "core/shopdatabase.h"
+#include "core/tetejournal.h"
 #include "journal/verificationjournal.h"
 #include "sqlessai.h"
 #include "testfolders.h"
 #include "till/ticket.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,3 +182,31 @@ TEST_F(JournalTest, AnUpgradedShopSealsItsPastAndChecksSound) {
 }
 
 } // namespace
+
+// The head is rewritten in place; a head written before its check was added still reads,
+// and one torn between two writes reads as no head rather than as a changed chain.
+TEST(TeteJournal, ReadsWhatWasWrittenAndNotATornHead) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("journal.tete"));
+    const QString a(64, QLatin1Char('a'));
+    const QString b(64, QLatin1Char('b'));
+    ASSERT_TRUE(ecrireTete(fichier, {123456, a}));
+    ASSERT_TRUE(ecrireTete(fichier, {7, b}));
+    EXPECT_EQ(lireTete(fichier)->sequence, 7);
+    EXPECT_EQ(lireTete(fichier)->empreinte, b);
+    EXPECT_EQ(QFileInfo(fichier).permissions() & QFileDevice::WriteGroup, QFileDevice::WriteGroup);
+    const auto ecrire = [&fichier](const QByteArray& texte) {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texte);
+    };
+    ecrire("9 " + a.toLatin1() + "\n");
+    EXPECT_EQ(lireTete(fichier)->sequence, 9);
+    QFile lu(fichier);
+    ASSERT_TRUE(ecrireTete(fichier, {8, a}));
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    QByteArray dechire = lu.readAll();
+    dechire.replace(0, 21, QByteArray("                   7 "));
+    ecrire(dechire);
+    EXPECT_FALSE(lireTete(fichier).has_value());
+}
