@@ -14,17 +14,40 @@ const EVP_MD* algorithmeSha256() {
     return algorithme;
 }
 
+// Hashes the pieces into `resume` (32 bytes).
+void hacher(std::initializer_list<QByteArrayView> morceaux, unsigned char* resume) {
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexte(
+        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    unsigned int longueur = 0;
+    EVP_DigestInit_ex2(contexte.get(), algorithmeSha256(), nullptr);
+    for (const QByteArrayView morceau : morceaux)
+        EVP_DigestUpdate(contexte.get(), morceau.data(), static_cast<size_t>(morceau.size()));
+    EVP_DigestFinal_ex(contexte.get(), resume, &longueur);
+}
+
 } // namespace
 
 QByteArray sha256(const QByteArray& donnees) {
-    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexte(
-        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     QByteArray resume(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
-    unsigned int longueur = 0;
-    EVP_DigestInit_ex2(contexte.get(), algorithmeSha256(), nullptr);
-    EVP_DigestUpdate(contexte.get(), donnees.constData(), static_cast<size_t>(donnees.size()));
-    EVP_DigestFinal_ex(contexte.get(), reinterpret_cast<unsigned char*>(resume.data()), &longueur);
+    hacher({donnees}, reinterpret_cast<unsigned char*>(resume.data()));
     return resume;
+}
+
+std::array<unsigned char, 32> sha256Morceaux(std::initializer_list<QByteArrayView> morceaux) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> resume;
+    hacher(morceaux, resume.data());
+    return resume;
+}
+
+std::array<char, 64> empreinteMorceaux(std::initializer_list<QByteArrayView> morceaux) {
+    static constexpr char chiffres[] = "0123456789abcdef";
+    const std::array<unsigned char, SHA256_DIGEST_LENGTH> resume = sha256Morceaux(morceaux);
+    std::array<char, 64> hexadecimal;
+    for (size_t i = 0; i < SHA256_DIGEST_LENGTH; ++i) {
+        hexadecimal[2 * i] = chiffres[resume[i] >> 4];
+        hexadecimal[2 * i + 1] = chiffres[resume[i] & 0x0f];
+    }
+    return hexadecimal;
 }
 
 QString empreinteSha256(const QByteArray& donnees) {

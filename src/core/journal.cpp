@@ -16,15 +16,26 @@ const std::array<QString, 9> nomsEvenements = {
     QStringLiteral("lettrage"), QStringLiteral("cloture"),    QStringLiteral("ouverture"),
 };
 
+// The chain's last entry, by its number and hash: all a new entry needs of it.
+std::optional<TeteJournal> derniereEntree(QSqlDatabase& base, QString& erreur) {
+    auto requete = executerRequete(
+        base,
+        QStringLiteral("SELECT sequence, empreinte FROM JOURNAL ORDER BY sequence DESC LIMIT 1"),
+        {}, &erreur);
+    if (!requete || !requete->next())
+        return std::nullopt;
+    return TeteJournal{requete->value(0).toLongLong(), requete->value(1).toString()};
+}
+
 } // namespace
 
 QString nomEvenement(Evenement evenement) {
     return nomsEvenements[static_cast<size_t>(evenement)];
 }
 
-std::optional<Evenement> evenementNomme(const QString& nom) {
+std::optional<Evenement> evenementNomme(QAnyStringView nom) {
     for (size_t i = 0; i < nomsEvenements.size(); ++i)
-        if (nomsEvenements[i] == nom)
+        if (QAnyStringView::equal(nomsEvenements[i], nom))
             return static_cast<Evenement>(i);
     return std::nullopt;
 }
@@ -39,25 +50,20 @@ QString momentJournal(const QDateTime& moment) {
 }
 
 QString empreinteEntree(const EntreeJournal& entree) {
-    const QString texte = entree.precedent + QLatin1Char('\n') + QString::number(entree.sequence) +
-                          QLatin1Char('\n') + entree.evenement + QLatin1Char('\n') + entree.moment +
-                          QLatin1Char('\n') + entree.table + QLatin1Char('\n') + entree.cle +
-                          QLatin1Char('\n') + entree.donnees;
-    return empreinteSha256(texte.toUtf8());
+    const QByteArray moment = entree.moment.toUtf8(), evenement = entree.evenement.toUtf8(),
+                     table = entree.table.toUtf8(), cle = entree.cle.toUtf8(),
+                     donnees = entree.donnees.toUtf8(), precedent = entree.precedent.toUtf8();
+    const std::array<char, 64> empreinte = empreinteEntree(
+        EntreeOctets{entree.sequence, moment, evenement, table, cle, donnees, precedent});
+    return QString::fromLatin1(empreinte.data(), qsizetype(empreinte.size()));
 }
 
-std::optional<EntreeJournal> derniereEntree(QSqlDatabase& base, QString& erreur) {
-    auto requete = executerRequete(
-        base,
-        QStringLiteral("SELECT sequence, moment, evenement, nomtable, cle, donnees, precedent, "
-                       "empreinte FROM JOURNAL ORDER BY sequence DESC LIMIT 1"),
-        {}, &erreur);
-    if (!requete || !requete->next())
-        return std::nullopt;
-    return EntreeJournal{requete->value(0).toLongLong(), requete->value(1).toString(),
-                         requete->value(2).toString(),   requete->value(3).toString(),
-                         requete->value(4).toString(),   requete->value(5).toString(),
-                         requete->value(6).toString(),   requete->value(7).toString()};
+std::array<char, 64> empreinteEntree(const EntreeOctets& entree) {
+    const QByteArray sequence = QByteArray::number(entree.sequence);
+    const QByteArrayView saut("\n");
+    return empreinteMorceaux({entree.precedent, saut, sequence, saut, entree.evenement, saut,
+                              entree.moment, saut, entree.table, saut, entree.cle, saut,
+                              entree.donnees});
 }
 
 Resultat<EntreeJournal> journaliser(QSqlDatabase& base, Evenement evenement, const QString& table,
@@ -65,7 +71,7 @@ Resultat<EntreeJournal> journaliser(QSqlDatabase& base, Evenement evenement, con
                                     const QDateTime& moment) {
     using R = Resultat<EntreeJournal>;
     QString erreur;
-    const std::optional<EntreeJournal> derniere = derniereEntree(base, erreur);
+    const std::optional<TeteJournal> derniere = derniereEntree(base, erreur);
     if (!erreur.isEmpty())
         return R::echec(echecJournal(erreur));
     // Stored texts are never null: an entry without a table or key holds empty texts.

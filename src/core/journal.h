@@ -3,10 +3,13 @@
 #include "core/resultat.h"
 #include "core/textecanonique.h"
 
+#include <QAnyStringView>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // The journal: every change the program makes to OPERATIONS, FACTURES, FACTURES_TVA and
@@ -27,7 +30,7 @@ enum class Evenement {
 };
 
 QString nomEvenement(Evenement evenement);
-std::optional<Evenement> evenementNomme(const QString& nom);
+std::optional<Evenement> evenementNomme(QAnyStringView nom);
 
 struct EntreeJournal {
     qint64 sequence = 0;
@@ -40,14 +43,18 @@ struct EntreeJournal {
     QString empreinte;
 };
 
+// An entry's texts as the UTF-8 bytes the table holds.
+struct EntreeOctets {
+    qint64 sequence = 0;
+    QByteArrayView moment, evenement, table, cle, donnees, precedent;
+};
+
 // The hash of an entry: SHA-256 of its previous hash, sequence number, kind, moment,
 // table, key and data, each followed by a line feed but the last, in UTF-8.
 QString empreinteEntree(const EntreeJournal& entree);
+std::array<char, 64> empreinteEntree(const EntreeOctets& entree);
 QString empreinteInitiale();
 QString momentJournal(const QDateTime& moment);
-
-// The last entry of the chain, when there is one.
-std::optional<EntreeJournal> derniereEntree(QSqlDatabase& base, QString& erreur);
 
 // Writes the next entry of the chain. Called inside the write transaction of the change
 // it records, so that both are kept or neither.

@@ -6,44 +6,9 @@
 
 namespace {
 
-QString texteReel(double valeur) {
-    QString texte = QString::number(valeur, 'g', QLocale::FloatingPointShortest);
-    if (!texte.contains(QLatin1Char('.')) && !texte.contains(QLatin1Char('e')) &&
-        !texte.contains(QLatin1Char('n')))
-        texte += QStringLiteral(".0");
-    return texte;
-}
-
-bool aEchapper(QChar c) {
-    return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20 ||
-           c.unicode() == 0x7f;
-}
-
-void ajouterCite(QString& sortie, const QString& texte) {
-    sortie += QLatin1Char('"');
-    if (std::none_of(texte.cbegin(), texte.cend(), aEchapper)) {
-        sortie += texte;
-        sortie += QLatin1Char('"');
-        return;
-    }
-    for (const QChar c : texte) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            sortie += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('\n'))
-            sortie += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            sortie += QStringLiteral("\\r");
-        else if (aEchapper(c))
-            sortie += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            sortie += c;
-    }
-    sortie += QLatin1Char('"');
-}
-
-void ajouterValeur(QString& sortie, const QVariant& valeur) {
+void ajouterValeur(QByteArray& sortie, const QVariant& valeur) {
     if (valeur.isNull()) {
-        sortie += QLatin1String("null");
+        ajouterNulCanonique(sortie);
         return;
     }
     switch (valeur.typeId()) {
@@ -52,14 +17,14 @@ void ajouterValeur(QString& sortie, const QVariant& valeur) {
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Bool:
-        sortie += QString::number(valeur.toLongLong());
+        ajouterEntierCanonique(sortie, valeur.toLongLong());
         return;
     case QMetaType::Double:
     case QMetaType::Float:
-        sortie += texteReel(valeur.toDouble());
+        ajouterReelCanonique(sortie, valeur.toDouble());
         return;
     default:
-        ajouterCite(sortie, valeur.toString());
+        ajouterTexteCanonique(sortie, valeur.toString().toUtf8());
     }
 }
 
@@ -144,26 +109,72 @@ void Enregistrement::changer(const QString& nom, const QVariant& valeur) {
     champs.append({nom, valeur});
 }
 
+void ajouterEntierCanonique(QByteArray& sortie, qint64 valeur) {
+    sortie += QByteArray::number(valeur);
+}
+
+void ajouterReelCanonique(QByteArray& sortie, double valeur) {
+    const QByteArray texte = QByteArray::number(valeur, 'g', QLocale::FloatingPointShortest);
+    sortie += texte;
+    if (!texte.contains('.') && !texte.contains('e') && !texte.contains('n'))
+        sortie += ".0";
+}
+
+// Quotes, backslashes and control characters are escaped; every other character, in
+// particular every one beyond ASCII, is written as it is.
+void ajouterTexteCanonique(QByteArray& sortie, QByteArrayView utf8) {
+    const auto aEchapper = [](char c) {
+        return c == '"' || c == '\\' || (c >= 0 && c < 0x20) || c == 0x7f;
+    };
+    sortie += '"';
+    if (std::none_of(utf8.begin(), utf8.end(), aEchapper)) {
+        sortie += utf8;
+        sortie += '"';
+        return;
+    }
+    for (const char c : utf8) {
+        if (c == '\n')
+            sortie += "\\n";
+        else if (c == '\r')
+            sortie += "\\r";
+        else if (c == '"' || c == '\\')
+            sortie += QByteArray(1, '\\') + c;
+        else if (aEchapper(c))
+            sortie += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        else
+            sortie += c;
+    }
+    sortie += '"';
+}
+
+void ajouterNulCanonique(QByteArray& sortie) {
+    sortie += "null";
+}
+
+void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom) {
+    sortie += ' ';
+    sortie += nom;
+    sortie += '=';
+}
+
 QString valeurCanonique(const QVariant& valeur) {
-    QString texte;
+    QByteArray texte;
     ajouterValeur(texte, valeur);
-    return texte;
+    return QString::fromUtf8(texte);
 }
 
 QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul) {
-    QString texte;
+    QByteArray texte;
     texte.reserve(256);
-    texte += enregistrement.table;
+    texte += enregistrement.table.toUtf8();
     for (const auto& [nom, valeur] : enregistrement.champs) {
-        texte += QLatin1Char(' ');
-        texte += nom;
-        texte += QLatin1Char('=');
+        ajouterChampCanonique(texte, nom.toUtf8());
         if (!champNul.isEmpty() && nom == champNul)
-            texte += QLatin1String("null");
+            ajouterNulCanonique(texte);
         else
             ajouterValeur(texte, valeur);
     }
-    return texte;
+    return QString::fromUtf8(texte);
 }
 
 QString texteCanonique(const QList<Enregistrement>& enregistrements) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,6 +26,13 @@ struct Enregistrement {
 };
 
 QString valeurCanonique(const QVariant& valeur);
+// The pieces of a canonical text, appended in UTF-8, for a reader that builds a row's
+// text from the engine's own values: a field's ` name=`, then its value.
+void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom);
+void ajouterEntierCanonique(QByteArray& sortie, qint64 valeur);
+void ajouterReelCanonique(QByteArray& sortie, double valeur);
+void ajouterTexteCanonique(QByteArray& sortie, QByteArrayView utf8);
+void ajouterNulCanonique(QByteArray& sortie);
 // `champNul`, when given, is written as null whatever the row holds.
 QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul = {});
 // Several rows, one line each.

@@ -1,5 +1,6 @@
 #include "journal/confrontationtables.h"
 
+#include "core/lecturebrute.h"
 #include "core/requeteliee.h"
 #include "core/sceaujournal.h"
 
@@ -35,10 +36,43 @@ QString differences(QSqlDatabase& base, const Enregistrement& ligne, const Atten
     return champs.join(QStringLiteral(" ; "));
 }
 
+// The canonical text of the value in `colonne` of the current row.
+void ajouterValeurBrute(QByteArray& sortie, const LectureBrute& lecture, int colonne) {
+    switch (lecture.type(colonne)) {
+    case LectureBrute::Type::entier:
+        ajouterEntierCanonique(sortie, lecture.entier(colonne));
+        return;
+    case LectureBrute::Type::reel:
+        ajouterReelCanonique(sortie, lecture.reel(colonne));
+        return;
+    case LectureBrute::Type::nul:
+        ajouterNulCanonique(sortie);
+        return;
+    case LectureBrute::Type::texte:
+        ajouterTexteCanonique(sortie, lecture.texte(colonne));
+    }
+}
+
+Enregistrement enregistrementBrut(const LectureBrute& lecture, const QString& table) {
+    Enregistrement enregistrement{table, {}};
+    for (int i = 0; i < lecture.colonnes(); ++i)
+        enregistrement.champs.append({QString::fromUtf8(lecture.nom(i)), lecture.valeur(i)});
+    return enregistrement;
+}
+
+// The column named `nom`, -1 when there is none.
+int colonneNommee(const LectureBrute& lecture, const QString& nom) {
+    for (int i = 0; i < lecture.colonnes(); ++i)
+        if (!nom.isEmpty() && QAnyStringView::equal(QUtf8StringView(lecture.nom(i)), nom))
+            return i;
+    return -1;
+}
+
 class Confrontation {
 public:
     Confrontation(QSqlDatabase& base, EtatTable& etat)
-        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table) {
+        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table),
+          m_nomTable(m_table.nom.toUtf8()), m_nomTampon(m_table.tampon.toUtf8()) {
         std::sort(m_etat.supprimesAvant.begin(), m_etat.supprimesAvant.end(),
                   [this](const Enregistrement& a, const Enregistrement& b) {
                       return clePrecede(m_table, cleEnregistrement(a), cleEnregistrement(b));
@@ -46,16 +80,19 @@ public:
     }
 
     std::optional<QString> confronter() {
-        QString erreur;
-        auto requete = executerRequete(
-            m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre),
-            {}, &erreur);
-        if (!requete)
-            return QStringLiteral("La table %1 n'a pas pu être lue : %2").arg(m_table.nom, erreur);
-        const QStringList colonnes = colonnesRequete(*requete);
-        while (requete->next())
-            if (auto defaut = ligne(enregistrementCourant(*requete, m_table.nom, colonnes)))
+        LectureBrute lecture(
+            m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre));
+        const int colonneCle =
+            colonneNommee(lecture, m_table.cleEntiere ? m_table.ordre : QString());
+        while (lecture.suivante()) {
+            if (colonneCle >= 0 && conforme(lecture, m_etat.trouver(lecture.entier(colonneCle))))
+                continue;
+            if (auto defaut = ligne(enregistrementBrut(lecture, m_table.nom)))
                 return defaut;
+        }
+        if (!lecture.erreur().isEmpty())
+            return QStringLiteral("La table %1 n'a pas pu être lue : %2")
+                .arg(m_table.nom, lecture.erreur());
         sceller(QString());
         if (auto defaut = comparerSceau())
             return defaut;
@@ -63,6 +100,31 @@ public:
     }
 
 private:
+    // The row as its entry wrote it, stamp apart, and stamped as it said: the case of
+    // nearly every row, decided on the bytes the engine holds.
+    bool conforme(const LectureBrute& lecture, Attendu* attendu) {
+        if (!attendu || attendu->avantJournal || attendu->supprime)
+            return false;
+        m_texte.resize(0);
+        m_texte += QByteArrayView(m_nomTable);
+        QByteArray tampon = QByteArrayLiteral("null");
+        for (int i = 0; i < lecture.colonnes(); ++i) {
+            ajouterChampCanonique(m_texte, lecture.nom(i));
+            if (lecture.nom(i) != m_nomTampon) {
+                ajouterValeurBrute(m_texte, lecture, i);
+                continue;
+            }
+            ajouterNulCanonique(m_texte);
+            tampon.clear();
+            ajouterValeurBrute(tampon, lecture, i);
+        }
+        if (resumeTexte(QByteArrayView(m_texte)) != attendu->resume ||
+            !QAnyStringView::equal(attendu->tampon, QUtf8StringView(tampon)))
+            return false;
+        attendu->vu = true;
+        return true;
+    }
+
     std::optional<QString> ligne(const Enregistrement& ligne) {
         const QString cle = cleEnregistrement(ligne);
         Attendu* attendu = m_etat.trouver(cle);
@@ -146,6 +208,9 @@ private:
     const TableJournalisee& m_table;
     SceauTable m_sceau;
     qsizetype m_supprime = 0;
+    const QByteArray m_nomTable;
+    const QByteArray m_nomTampon;
+    QByteArray m_texte;
 };
 
 } // namespace

@@ -5,24 +5,35 @@
 #include <algorithm>
 
 Attendu* EtatTable::trouver(const QString& cle) {
-    if (m_table->cleEntiere) {
-        const auto it = m_parEntier.find(cle.toLongLong());
-        return it == m_parEntier.end() ? nullptr : &*it;
-    }
+    if (m_table->cleEntiere)
+        return trouver(cle.toLongLong());
     const auto it = m_parTexte.find(cle);
     return it == m_parTexte.end() ? nullptr : &*it;
 }
 
 Attendu& EtatTable::creer(const QString& cle) {
     if (m_table->cleEntiere)
-        return m_parEntier[cle.toLongLong()];
+        return creer(cle.toLongLong());
     return m_parTexte[cle];
 }
 
+Attendu* EtatTable::trouver(qint64 cle) {
+    const auto it = m_parEntier.find(cle);
+    return it == m_parEntier.end() ? nullptr : &*it;
+}
+
+Attendu& EtatTable::creer(qint64 cle) {
+    return m_parEntier[cle];
+}
+
 std::array<char, 16> resumeTexte(const QString& texteCanonique) {
-    const QByteArray complet = sha256(texteCanonique.toUtf8());
+    return resumeTexte(QByteArrayView(texteCanonique.toUtf8()));
+}
+
+std::array<char, 16> resumeTexte(QByteArrayView texteCanonique) {
+    const std::array<unsigned char, 32> complet = sha256Morceaux({texteCanonique});
     std::array<char, 16> resume{};
-    std::copy_n(complet.constData(), resume.size(), resume.begin());
+    std::copy_n(complet.begin(), resume.size(), resume.begin());
     return resume;
 }
 

@@ -3,6 +3,7 @@
 #include "core/journal.h"
 #include "core/tablesjournal.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     const TableJournalisee& table() const { return *m_table; }
     Attendu* trouver(const QString& cle);
     Attendu& creer(const QString& cle);
+    // The same, for a table whose keys are integers.
+    Attendu* trouver(qint64 cle);
+    Attendu& creer(qint64 cle);
     // Calls `f(cle, attendu)` for every expected row.
     template <typename F> void parcourir(F&& f) const;
     // The opening seal's row for this table, and the rows it sealed that were removed
@@ -53,6 +57,7 @@ template <typename F> void EtatTable::parcourir(F&& f) const {
 // The hash a row is compared by: its canonical text with its stamp column null.
 std::array<char, 16> resumeLigne(const Enregistrement& ligne, const TableJournalisee& table);
 std::array<char, 16> resumeTexte(const QString& texteCanonique);
+std::array<char, 16> resumeTexte(QByteArrayView texteCanonique);
 // The row's stamp as canonical text ("null" when none or the table has no stamp).
 QString tamponCanonique(const Enregistrement& ligne, const TableJournalisee& table);
 const QString& tamponNul();

@@ -1,6 +1,6 @@
 #include "journal/parcourschaine.h"
 
-#include "core/requeteliee.h"
+#include "core/lecturebrute.h"
 
 namespace {
 
@@ -24,50 +24,96 @@ QString entreeModifiee(qint64 sequence) {
 } // namespace
 
 ParcoursChaine::ParcoursChaine() : m_derniere{0, empreinteInitiale()} {
-    for (const TableJournalisee& table : tablesJournalisees())
+    m_empreinte.fill('0');
+    for (const TableJournalisee& table : tablesJournalisees()) {
         m_etats.append(EtatTable(table));
+        const bool tamponSimple = table.cleEntiere && !table.tampon.isEmpty();
+        m_motifs.append(
+            tamponSimple
+                ? MotifTampon{(table.nom + QLatin1Char(' ') + table.ordre + QLatin1Char('='))
+                                  .toUtf8(),
+                              (QLatin1Char(' ') + table.tampon + QLatin1Char('=')).toUtf8()}
+                : MotifTampon{});
+    }
 }
 
 // The stamps of an invoice's lines are one text: kept once, not once per line.
-QString ParcoursChaine::tamponDe(const Enregistrement& ligne, const TableJournalisee& table) {
-    const QString tampon = tamponCanonique(ligne, table);
-    if (tampon != m_tamponPrecedent)
-        m_tamponPrecedent = tampon;
+const QString& ParcoursChaine::tamponPartage(QByteArrayView canonique) {
+    if (canonique != m_tamponOctets) {
+        m_tamponOctets = canonique.toByteArray();
+        m_tamponPrecedent = QString::fromUtf8(canonique);
+    }
     return m_tamponPrecedent;
 }
 
-EtatTable* ParcoursChaine::etat(const QString& table) {
+QString ParcoursChaine::tamponDe(const Enregistrement& ligne, const TableJournalisee& table) {
+    return tamponPartage(tamponCanonique(ligne, table).toUtf8());
+}
+
+// A stamp line, `TABLE key=N stamp=value`, read on its bytes: an invoice's entry holds
+// one for each line it invoices. False when the line is of another form.
+bool ParcoursChaine::appliquerTampon(QByteArrayView ligne, qint64 sequence) {
+    for (qsizetype i = 0; i < m_etats.size(); ++i) {
+        const MotifTampon& motif = m_motifs[i];
+        if (motif.debut.isEmpty() || !ligne.startsWith(motif.debut))
+            continue;
+        const QByteArrayView reste = ligne.sliced(motif.debut.size());
+        const qsizetype milieu = reste.indexOf(motif.milieu);
+        if (milieu < 0)
+            return false;
+        bool ok = false;
+        const qint64 cle = reste.first(milieu).toLongLong(&ok);
+        const QByteArrayView valeur = reste.sliced(milieu + motif.milieu.size());
+        const bool texteSimple = valeur.size() >= 2 && valeur.front() == '"' &&
+                                 valeur.count('"') == 2 && valeur.back() == '"' &&
+                                 !valeur.contains('\\');
+        if (!ok || (valeur != "null" && !texteSimple))
+            return false;
+        Attendu* attendu = m_etats[i].trouver(cle);
+        if (!attendu) {
+            attendu = &m_etats[i].creer(cle);
+            attendu->avantJournal = true;
+        }
+        attendu->tampon = tamponPartage(valeur);
+        attendu->sequence = sequence;
+        return true;
+    }
+    return false;
+}
+
+EtatTable* ParcoursChaine::etat(QAnyStringView table) {
     for (EtatTable& etat : m_etats)
-        if (etat.table().nom == table)
+        if (QAnyStringView::equal(etat.table().nom, table))
             return &etat;
     return nullptr;
 }
 
+// The entries are read as the bytes stored and hashed without a copy: a ten-year shop
+// holds more than a million of them.
 std::optional<QString> ParcoursChaine::parcourir(QSqlDatabase& base,
                                                  const std::optional<TeteJournal>& tete) {
-    QString erreur;
-    auto requete = executerRequete(
-        base,
-        QStringLiteral("SELECT sequence, moment, evenement, nomtable, cle, donnees, precedent, "
-                       "empreinte FROM JOURNAL ORDER BY sequence"),
-        {}, &erreur);
-    if (!requete)
-        return QStringLiteral("Le journal n'a pas pu être lu : ") + erreur;
+    LectureBrute lecture(base, QStringLiteral("SELECT sequence, moment, evenement, nomtable, "
+                                              "cle, donnees, precedent, empreinte FROM JOURNAL "
+                                              "ORDER BY sequence"));
+    const QByteArray empreinteTete = tete ? tete->empreinte.toLatin1() : QByteArray();
     bool teteVue = !tete;
-    while (requete->next()) {
-        const EntreeJournal entree{requete->value(0).toLongLong(), requete->value(1).toString(),
-                                   requete->value(2).toString(),   requete->value(3).toString(),
-                                   requete->value(4).toString(),   requete->value(5).toString(),
-                                   requete->value(6).toString(),   requete->value(7).toString()};
-        if (auto defaut = suivre(entree))
+    while (lecture.suivante()) {
+        const EntreeOctets entree{lecture.entier(0), lecture.texte(1), lecture.texte(2),
+                                  lecture.texte(3),  lecture.texte(4), lecture.texte(5),
+                                  lecture.texte(6)};
+        const QByteArrayView empreinte = lecture.texte(7);
+        if (auto defaut = suivre(entree, empreinte))
             return defaut;
         if (tete && entree.sequence == tete->sequence) {
-            if (entree.empreinte != tete->empreinte)
+            if (empreinte != empreinteTete)
                 return QStringLiteral("Entrée n° %1 : ce n'est plus celle que ce poste a vue.")
                     .arg(entree.sequence);
             teteVue = true;
         }
     }
+    if (!lecture.erreur().isEmpty())
+        return QStringLiteral("Le journal n'a pas pu être lu : ") + lecture.erreur();
+    m_derniere.empreinte = QString::fromLatin1(m_empreinte.data(), qsizetype(m_empreinte.size()));
     if (m_derniere.sequence == 0)
         return QStringLiteral("Le journal est vide : son entrée d'ouverture manque.");
     if (!teteVue)
@@ -78,7 +124,8 @@ std::optional<QString> ParcoursChaine::parcourir(QSqlDatabase& base,
     return std::nullopt;
 }
 
-std::optional<QString> ParcoursChaine::suivre(const EntreeJournal& entree) {
+std::optional<QString> ParcoursChaine::suivre(const EntreeOctets& entree,
+                                              QByteArrayView empreinte) {
     const qint64 attendue = m_derniere.sequence + 1;
     if (entree.sequence != attendue)
         return entree.sequence > attendue
@@ -88,42 +135,53 @@ std::optional<QString> ParcoursChaine::suivre(const EntreeJournal& entree) {
                          .arg(m_derniere.sequence)
                          .arg(entree.sequence)
                    : QStringLiteral("Entrée n° %1 en double.").arg(entree.sequence);
-    if (empreinteEntree(entree) != entree.empreinte)
+    const std::array<char, 64> calculee = empreinteEntree(entree);
+    if (empreinte != QByteArrayView(calculee.data(), qsizetype(calculee.size())))
         return entreeModifiee(entree.sequence);
-    if (entree.precedent != m_derniere.empreinte)
+    if (entree.precedent != QByteArrayView(m_empreinte.data(), qsizetype(m_empreinte.size())))
         return QStringLiteral("Entrée n° %1 : elle ne suit pas l'entrée n° %2 (l'empreinte "
                               "précédente diffère).")
             .arg(entree.sequence)
             .arg(m_derniere.sequence);
-    m_derniere = {entree.sequence, entree.empreinte};
+    m_derniere.sequence = entree.sequence;
+    m_empreinte = calculee;
     return appliquer(entree);
 }
 
-std::optional<QString> ParcoursChaine::appliquer(const EntreeJournal& entree) {
-    const std::optional<Evenement> evenement = evenementNomme(entree.evenement);
+std::optional<QString> ParcoursChaine::appliquer(const EntreeOctets& entree) {
+    const std::optional<Evenement> evenement = evenementNomme(QUtf8StringView(entree.evenement));
     if (!evenement)
         return QStringLiteral("Entrée n° %1 : genre « %2 » inconnu.")
             .arg(entree.sequence)
-            .arg(entree.evenement);
+            .arg(QString::fromUtf8(entree.evenement));
     if (*evenement == Evenement::cloture || *evenement == Evenement::duplicata)
         return std::nullopt;
     // A sale line or a payment is the one row its entry names: its text is the row's.
-    EtatTable* seul = etat(entree.table);
+    EtatTable* seul = etat(QUtf8StringView(entree.table));
     if ((*evenement == Evenement::vente || *evenement == Evenement::paiement) && seul) {
-        Attendu& attendu = seul->creer(entree.cle);
+        Attendu& attendu = seul->table().cleEntiere ? seul->creer(entree.cle.toLongLong())
+                                                    : seul->creer(QString::fromUtf8(entree.cle));
         attendu =
             Attendu{resumeTexte(entree.donnees), tamponNul(), entree.sequence, entree.sequence};
         return std::nullopt;
     }
-    const auto lignes = lireEnregistrements(entree.donnees);
-    if (!lignes)
-        return QStringLiteral("Entrée n° %1 : son contenu est illisible.").arg(entree.sequence);
-    for (const Enregistrement& ligne : *lignes)
-        appliquerLigne(ligne, entree, *evenement);
+    const bool tampons = *evenement != Evenement::ouverture && *evenement != Evenement::annulation;
+    for (qsizetype debut = 0; debut < entree.donnees.size();) {
+        const qsizetype saut = entree.donnees.indexOf('\n', debut);
+        const qsizetype fin = saut < 0 ? entree.donnees.size() : saut;
+        const QByteArrayView ligne = entree.donnees.sliced(debut, fin - debut);
+        debut = fin + 1;
+        if (tampons && appliquerTampon(ligne, entree.sequence))
+            continue;
+        const auto lue = lireEnregistrements(QString::fromUtf8(ligne));
+        if (!lue || lue->size() != 1)
+            return QStringLiteral("Entrée n° %1 : son contenu est illisible.").arg(entree.sequence);
+        appliquerLigne(lue->first(), entree.sequence, *evenement);
+    }
     return std::nullopt;
 }
 
-void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, const EntreeJournal& entree,
+void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, qint64 sequence,
                                     Evenement evenement) {
     EtatTable* etatTable = etat(ligne.table);
     if (!etatTable)
@@ -142,7 +200,7 @@ void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, const EntreeJou
             attendu->avantJournal = true;
         }
         attendu->supprime = true;
-        attendu->sequence = entree.sequence;
+        attendu->sequence = sequence;
         return;
     }
     if (estTampon(ligne, table)) {
@@ -151,9 +209,9 @@ void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, const EntreeJou
             attendu->avantJournal = true;
         }
         attendu->tampon = tamponDe(ligne, table);
-        attendu->sequence = entree.sequence;
+        attendu->sequence = sequence;
         return;
     }
-    etatTable->creer(cle) = Attendu{resumeLigne(ligne, table), tamponDe(ligne, table),
-                                    entree.sequence, entree.sequence};
+    etatTable->creer(cle) =
+        Attendu{resumeLigne(ligne, table), tamponDe(ligne, table), sequence, sequence};
 }

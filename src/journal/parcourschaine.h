@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 
+#include <array>
 #include <optional>
 
 // Reads the journal from its first entry to its last: every sequence number, every
@@ -22,14 +23,25 @@ public:
     const TeteJournal& derniere() const { return m_derniere; }
 
 private:
-    std::optional<QString> suivre(const EntreeJournal& entree);
-    std::optional<QString> appliquer(const EntreeJournal& entree);
-    void appliquerLigne(const Enregistrement& ligne, const EntreeJournal& entree,
-                        Evenement evenement);
-    EtatTable* etat(const QString& table);
+    std::optional<QString> suivre(const EntreeOctets& entree, QByteArrayView empreinte);
+    std::optional<QString> appliquer(const EntreeOctets& entree);
+    void appliquerLigne(const Enregistrement& ligne, qint64 sequence, Evenement evenement);
+    bool appliquerTampon(QByteArrayView ligne, qint64 sequence);
+    EtatTable* etat(QAnyStringView table);
+    const QString& tamponPartage(QByteArrayView canonique);
     QString tamponDe(const Enregistrement& ligne, const TableJournalisee& table);
 
+    // How a stamp line of each table begins (`OPERATIONS id=`) and goes on (` facture=`);
+    // empty for a table whose rows are not stamped by an integer key.
+    struct MotifTampon {
+        QByteArray debut;
+        QByteArray milieu;
+    };
+
     QList<EtatTable> m_etats;
-    TeteJournal m_derniere;
+    QList<MotifTampon> m_motifs; // one per table, as m_etats
+    TeteJournal m_derniere;      // its hash set once the whole chain is read
+    std::array<char, 64> m_empreinte;
     QString m_tamponPrecedent;
+    QByteArray m_tamponOctets;
 };

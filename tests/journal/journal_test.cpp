@@ -210,3 +210,18 @@ TEST(TeteJournal, ReadsWhatWasWrittenAndNotATornHead) {
     ecrire(dechire);
     EXPECT_FALSE(lireTete(fichier).has_value());
 }
+
+// A line whose text holds quotes, control characters and accents checks sound, and a
+// change of one accent in it is found.
+TEST_F(JournalTest, ALineOfAnyTextChecksSoundAndItsChangeIsFound) {
+    contexte.DateTicket = ticket;
+    const QString texte = QStringLiteral("Côte \"1er\" \\ choix\x01\x7f €\r\n1 kg");
+    ASSERT_TRUE(AjouterOperation(contexte, 1, -12.3, QString(), texte, tauxReduit).reussi());
+    const RapportJournal sain = verifier();
+    EXPECT_TRUE(sain.integre) << sain.message.toStdString();
+    executerSql(base(),
+                QStringLiteral("UPDATE OPERATIONS SET libelle = replace(libelle, 'ô', 'o')"), {});
+    const RapportJournal change = verifier();
+    EXPECT_FALSE(change.integre);
+    EXPECT_TRUE(change.message.contains(QStringLiteral("libelle"))) << change.message.toStdString();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+// The rows of one statement read straight from the engine, texts as the UTF-8 bytes
+// stored. The journal's check reads millions of rows, which the driver would turn one by
+// one into UTF-16 texts inside variants; a reader of the SQLite file only.
+class LectureBrute {
+public:
+    enum class Type { entier, reel, texte, nul };
+
+    LectureBrute(const QSqlDatabase& base, const QString& sql);
+    ~LectureBrute();
+    LectureBrute(const LectureBrute&) = delete;
+    LectureBrute& operator=(const LectureBrute&) = delete;
+
+    // Steps to the next row: false at the end, or on a fault that erreur() then names.
+    bool suivante();
+    const QString& erreur() const { return m_erreur; }
+
+    int colonnes() const;
+    QByteArrayView nom(int colonne) const;
+    Type type(int colonne) const;
+    qint64 entier(int colonne) const;
+    double reel(int colonne) const;
+    // Valid until the next step.
+    QByteArrayView texte(int colonne) const;
+    // The value as the driver would give it.
+    QVariant valeur(int colonne) const;
+
+private:
+    sqlite3_stmt* m_requete = nullptr;
+    QString m_erreur;
+};
