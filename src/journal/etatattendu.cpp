@@ -18,12 +18,24 @@ Attendu& EtatTable::creer(const QString& cle) {
 }
 
 Attendu* EtatTable::trouver(qint64 cle) {
+    if (cle >= 0 && size_t(cle) < m_dense.size() && m_dense[size_t(cle)])
+        return &*m_dense[size_t(cle)];
     const auto it = m_parEntier.find(cle);
     return it == m_parEntier.end() ? nullptr : &*it;
 }
 
 Attendu& EtatTable::creer(qint64 cle) {
-    return m_parEntier[cle];
+    if (const auto it = m_parEntier.find(cle); it != m_parEntier.end())
+        return *it;
+    const size_t limite = std::max<size_t>(2 * m_dense.size(), 65536);
+    if (cle < 0 || size_t(cle) >= limite)
+        return m_parEntier[cle];
+    if (size_t(cle) >= m_dense.size())
+        m_dense.resize(std::max(size_t(cle) + 1, m_dense.size() + m_dense.size() / 2));
+    std::optional<Attendu>& place = m_dense[size_t(cle)];
+    if (!place)
+        place.emplace();
+    return *place;
 }
 
 std::array<char, 16> resumeTexte(const QString& texteCanonique) {

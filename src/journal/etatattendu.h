@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // What the tables should hold, as the journal's entries say: for every row an entry
 // wrote, the hash of its expected canonical text (its stamp left null), the expected
@@ -43,11 +45,17 @@ public:
 
 private:
     const TableJournalisee* m_table;
+    // Integer keys, which the engine hands out from 1 upward, index a vector; a key far
+    // beyond those seen goes to the hash.
+    std::vector<std::optional<Attendu>> m_dense;
     QHash<qint64, Attendu> m_parEntier;
     QHash<QString, Attendu> m_parTexte;
 };
 
 template <typename F> void EtatTable::parcourir(F&& f) const {
+    for (size_t cle = 0; cle < m_dense.size(); ++cle)
+        if (m_dense[cle])
+            f(QString::number(cle), *m_dense[cle]);
     for (auto it = m_parEntier.cbegin(); it != m_parEntier.cend(); ++it)
         f(QString::number(it.key()), it.value());
     for (auto it = m_parTexte.cbegin(); it != m_parTexte.cend(); ++it)
