@@ -60,6 +60,8 @@ void ficheclients::creerMenus() {
     m_controles.verifierJournal->setObjectName(QStringLiteral("verifierJournal"));
     m_controles.clotures = outils->addAction(QStringLiteral("&Clôtures…"));
     m_controles.clotures->setObjectName(QStringLiteral("clotures"));
+    m_controles.archiver = outils->addAction(QStringLiteral("&Archiver une période…"));
+    m_controles.archiver->setObjectName(QStringLiteral("archiver"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -70,6 +72,8 @@ void ficheclients::creerMenus() {
             [this] { verifierLeJournal(m_contexte, this); });
     connect(m_controles.clotures, &QAction::triggered, this,
             [this] { ouvrirClotures(m_contexte, this); });
+    connect(m_controles.archiver, &QAction::triggered, this,
+            [this] { archiverUnePeriode(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

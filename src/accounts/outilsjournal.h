@@ -10,3 +10,7 @@ void verifierLeJournal(ContexteApplication& contexte, QWidget* parent);
 
 // "Clôtures…": the window of the journal's closings, over the main window.
 void ouvrirClotures(ContexteApplication& contexte, QWidget* parent);
+
+// "Archiver une période…": a closed month or year chosen among the closings, archived
+// into the program folder's "Archives", and the file named.
+void archiverUnePeriode(ContexteApplication& contexte, QWidget* parent);

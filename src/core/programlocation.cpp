@@ -36,6 +36,10 @@ QString ProgramLocation::backupLogPath() const {
     return QDir(folder).filePath(QStringLiteral("Sauvegardes.log"));
 }
 
+QString ProgramLocation::archiveFolder() const {
+    return QDir(folder).filePath(QStringLiteral("Archives"));
+}
+
 QString windowsFolder() {
     const QString configured = qEnvironmentVariable("PLIXOR_WINDOWS_DIR");
     return configured.isEmpty() ? dossierParametresParDefaut() : configured;

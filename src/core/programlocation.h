@@ -16,6 +16,7 @@ struct ProgramLocation {
     QString backupFolder() const;         // folder/Sauvegardes
     QString backupPath(int numero) const; // folder/Sauvegardes/baseName_N.mdb
     QString backupLogPath() const;        // folder/Sauvegardes.log, beside the backup folder
+    QString archiveFolder() const;        // folder/Archives, the journal's archives
 };
 
 // The machine-wide folder that holds settings files named without a folder:

@@ -1,11 +1,15 @@
 #include "accounts/fenetreclotures.h"
 
+#include "accounts/outilsjournal.h"
 #include "core/montant.h"
 #include "journal/clesignature.h"
 #include "journal/clotures.h"
+#include "journal/verificationarchive.h"
 #include "journalessai.h"
+#include "messageboxes.h"
 #include "pagespdf.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -73,3 +77,24 @@ TEST_F(FenetreCloturesTest, NamesTheShopsKeyByItsFingerprint) {
 }
 
 } // namespace
+
+// "Archiver une période…" offers the closed month, writes its archive into the program
+// folder's "Archives" and names the file; an archive that is there already is kept.
+TEST_F(FenetreCloturesTest, ArchivesAClosedMonthIntoTheArchivesFolder) {
+    const QString attendu =
+        QDir(dossiers.programme().archiveFolder()).filePath(QStringLiteral("journal-2026-11.zip"));
+    for (int fois = 0; fois < 2; ++fois) {
+        MessageBoxes boites;
+        boites.answerInputs({QStringLiteral("2026-11")});
+        archiverUnePeriode(contexte, nullptr);
+        ASSERT_EQ(boites.prompts(), QStringList{QStringLiteral("Période close :")});
+        ASSERT_EQ(boites.texts().size(), 1);
+        if (fois == 0)
+            EXPECT_TRUE(boites.texts().first().startsWith(QStringLiteral("Archive écrite : ") +
+                                                          QDir::toNativeSeparators(attendu)))
+                << boites.texts().first().toStdString();
+        else
+            EXPECT_FALSE(boites.texts().first().startsWith(QStringLiteral("Archive écrite")));
+    }
+    EXPECT_TRUE(verifierArchive(attendu).integre);
+}
