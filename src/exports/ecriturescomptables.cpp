@@ -11,7 +11,9 @@ const QString journalCaisse = QStringLiteral("CA");
 // A line of `montant` in the direction of a debit: debited when positive, else credited
 // with the opposite.
 LigneComptable ligne(const QString& compte, const QString& libelle, Montant montant) {
-    LigneComptable l{compte, libelle};
+    LigneComptable l;
+    l.compte = compte;
+    l.libelleCompte = libelle;
     if (Montant() < montant)
         l.debit = montant;
     else

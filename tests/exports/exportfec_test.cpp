@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -38,8 +37,7 @@ TEST_F(ExportFec, LaPeriodeDonneLeFichierAttenduOctetPourOctet) {
     ReglagesFec utf8;
     utf8.utf8 = true;
     ASSERT_TRUE(exporter(du, au, utf8).reussi());
-    QStringDecoder latin1(QStringDecoder::Latin1);
-    QString texte = latin1(attendu);
+    QString texte = QString::fromLatin1(attendu);
     texte.replace(QChar(0xBD), QStringLiteral("œ"));
     EXPECT_EQ(lire(ecrit.valeur), texte.toUtf8());
 }
@@ -60,9 +58,10 @@ TEST_F(ExportFec, ChaqueEcritureEstEquilibreeEtChaqueLigneATDixHuitChamps) {
         EXPECT_FALSE(debit == Montant());
     }
     // The client's name, tab and line break included, stays within its field.
-    for (const QByteArray& ligne : texteFec(ecritures, false).split('\n'))
+    for (const QByteArray& ligne : texteFec(ecritures, false).split('\n')) {
         if (!ligne.isEmpty())
             EXPECT_EQ(ligne.count('\t'), 17) << ligne.toStdString();
+    }
     EXPECT_EQ(champFec(QStringLiteral("Café \"Le Coin\"\tchez\r\nPaul\x01")),
               QStringLiteral("Café \"Le Coin\" chez  Paul"));
 }
