@@ -59,8 +59,9 @@ TEST_F(ExportFec, ChaqueEcritureEstEquilibreeEtChaqueLigneATDixHuitChamps) {
     }
     // The client's name, tab and line break included, stays within its field.
     for (const QByteArray& ligne : texteFec(ecritures, false).split('\n')) {
-        if (!ligne.isEmpty())
+        if (!ligne.isEmpty()) {
             EXPECT_EQ(ligne.count('\t'), 17) << ligne.toStdString();
+        }
     }
     EXPECT_EQ(champFec(QStringLiteral("Café \"Le Coin\"\tchez\r\nPaul\x01")),
               QStringLiteral("Café \"Le Coin\" chez  Paul"));
