@@ -80,6 +80,7 @@ struct ControlesFicheClients {
     QAction* verifierJournal = nullptr;
     QAction* clotures = nullptr;
     QAction* archiver = nullptr;
+    QAction* exportFec = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "core/conversion.h"
 #include "core/parametreini.h"
 #include "core/twips.h"
+#include "exports/fenetrefec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,8 @@ void ficheclients::creerMenus() {
     m_controles.clotures->setObjectName(QStringLiteral("clotures"));
     m_controles.archiver = outils->addAction(QStringLiteral("&Archiver une période…"));
     m_controles.archiver->setObjectName(QStringLiteral("archiver"));
+    m_controles.exportFec = outils->addAction(QStringLiteral("&Exporter les écritures (FEC)…"));
+    m_controles.exportFec->setObjectName(QStringLiteral("exportFec"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -74,6 +77,11 @@ void ficheclients::creerMenus() {
             [this] { ouvrirClotures(m_contexte, this); });
     connect(m_controles.archiver, &QAction::triggered, this,
             [this] { archiverUnePeriode(m_contexte, this); });
+    connect(m_controles.exportFec, &QAction::triggered, this, [this] {
+        auto* fenetre = new FenetreFec(m_contexte, this);
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        fenetre->open();
+    });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -6,14 +6,9 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// The program the commands serve, installed in the same folder as they are.
 ProgramLocation programmeBoutique() {
     return {QCoreApplication::applicationDirPath(), QStringLiteral("plixor_boucherie")};
 }
-
-} // namespace
 
 QString cheminBaseProgramme() {
     const ProgramLocation programme = programmeBoutique();

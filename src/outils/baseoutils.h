@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/programlocation.h"
+
 #include <QSqlDatabase>
 #include <QString>
+
+// The program the commands serve, installed in the same folder as they are.
+ProgramLocation programmeBoutique();
 
 // The database the program itself opens: the "database" key of the "system" section of
 // its settings file, else the database beside the program. The settings file is only read.

@@ -2,6 +2,7 @@
 #include "about/zonetexte.h"
 #include "accounts/fenetreclotures.h"
 #include "accounts/ficheclients.h"
+#include "exports/fenetrefec.h"
 #include "messageboxes.h"
 #include "testfolders.h"
 
@@ -43,8 +44,10 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.verifierJournal->text(), QStringLiteral("&Vérifier le journal"));
     EXPECT_EQ(c.clotures->text(), QStringLiteral("&Clôtures…"));
     EXPECT_EQ(c.archiver->text(), QStringLiteral("&Archiver une période…"));
+    EXPECT_EQ(c.exportFec->text(), QStringLiteral("&Exporter les écritures (FEC)…"));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.archiver}));
+              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.archiver,
+                               c.exportFec}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
@@ -94,6 +97,13 @@ TEST_F(FicheMenusTest, VerifierLeJournalSaysWhetherItIsSound) {
     ASSERT_EQ(boites.texts().size(), 1);
     EXPECT_EQ(boites.texts().first(),
               QStringLiteral("PAIEMENTS, ligne 1 : elle n'a pas d'entrée au journal."));
+}
+
+TEST_F(FicheMenusTest, ExportFecOpensTheExportDialogOverTheMainWindow) {
+    fenetre.controles().exportFec->trigger();
+    const auto* dialogue = fenetre.findChild<FenetreFec*>(QStringLiteral("FenetreFec"));
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->isVisible());
 }
 
 TEST_F(FicheMenusTest, CloturesOpensTheClosingsWindowOverTheMainWindow) {
