@@ -53,6 +53,8 @@ struct ControlesFicheClients {
     xpcmdbutton* clientannuler = nullptr;
     xpcmdbutton* Supprimer = nullptr;
     QPushButton* RecreerClient = nullptr;
+    // Opens the client's e-invoicing data (SIREN, VAT number, delivery address).
+    QPushButton* facturationElectronique = nullptr;
 
     // "Factures", with its tabs "Toutes les factures", "Paiements" and "Factures payées".
     QTabWidget* SSTab3 = nullptr;
@@ -79,6 +81,7 @@ struct ControlesFicheClients {
     QAction* menus_outils_20 = nullptr;
     QAction* verifierJournal = nullptr;
     QAction* clotures = nullptr;
+    QAction* coordonneesBoutique = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

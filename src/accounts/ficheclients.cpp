@@ -3,6 +3,7 @@
 #include "about/intro.h"
 #include "accounts/clients.h"
 #include "accounts/controlesfiche.h"
+#include "accounts/coordonneesboutique.h"
 #include "accounts/ongletsfiche.h"
 #include "accounts/outilsjournal.h"
 #include "controls/barreseparatrice.h"
@@ -60,6 +61,9 @@ void ficheclients::creerMenus() {
     m_controles.verifierJournal->setObjectName(QStringLiteral("verifierJournal"));
     m_controles.clotures = outils->addAction(QStringLiteral("&Clôtures…"));
     m_controles.clotures->setObjectName(QStringLiteral("clotures"));
+    m_controles.coordonneesBoutique =
+        outils->addAction(QStringLiteral("Coordonnées de la &boutique…"));
+    m_controles.coordonneesBoutique->setObjectName(QStringLiteral("coordonneesBoutique"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -70,6 +74,8 @@ void ficheclients::creerMenus() {
             [this] { verifierLeJournal(m_contexte, this); });
     connect(m_controles.clotures, &QAction::triggered, this,
             [this] { ouvrirClotures(m_contexte, this); });
+    connect(m_controles.coordonneesBoutique, &QAction::triggered, this,
+            [this] { ouvrirCoordonneesBoutique(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }
