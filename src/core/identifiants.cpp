@@ -51,9 +51,8 @@ bool siretValide(const QString& texte) {
     const QString siret = sansEspaces(texte);
     if (!chiffres(siret, 14) || !sirenValide(siret.left(9)))
         return false;
-    if (siret.startsWith(sirenLaPoste))
-        return sommeChiffres(siret) % 5 == 0;
-    return sommeLuhn(siret) % 10 == 0;
+    return sommeLuhn(siret) % 10 == 0 ||
+           (siret.startsWith(sirenLaPoste) && sommeChiffres(siret) % 5 == 0);
 }
 
 QString tvaIntracomDuSiren(const QString& siren) {

@@ -11,8 +11,8 @@ QString sansEspaces(const QString& texte);
 // A SIREN: nine digits whose Luhn sum is a multiple of 10.
 bool sirenValide(const QString& texte);
 // A SIRET: fourteen digits, a valid SIREN then the establishment's five digits, whose Luhn
-// sum is a multiple of 10; La Poste's establishments (SIREN 356000000) instead have a
-// sum of digits that is a multiple of 5.
+// sum is a multiple of 10; La Poste's establishments (SIREN 356000000) may instead have
+// a sum of digits that is a multiple of 5.
 bool siretValide(const QString& texte);
 // A French intra-EU VAT number: "FR", a two-digit key, then the SIREN, the key being
 // (12 + 3 × (SIREN mod 97)) mod 97.

@@ -42,8 +42,10 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.menus_aide_50->text(), QStringLiteral("&A Propos"));
     EXPECT_EQ(c.verifierJournal->text(), QStringLiteral("&Vérifier le journal"));
     EXPECT_EQ(c.clotures->text(), QStringLiteral("&Clôtures…"));
-    EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures}));
+    EXPECT_EQ(c.coordonneesBoutique->text(), QStringLiteral("Coordonnées de la &boutique…"));
+    EXPECT_EQ(
+        fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
+        (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.coordonneesBoutique}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
