@@ -18,9 +18,7 @@ protected:
         return fenetre.findChild<Fenetre*>(QLatin1String(nom));
     }
     static void remplacer(QWidget* dialogue, const char* champ, const QString& texte) {
-        auto* edition = dialogue->findChild<QLineEdit*>(QLatin1String(champ));
-        edition->clear();
-        QTest::keyClicks(edition, texte);
+        dialogue->findChild<QLineEdit*>(QLatin1String(champ))->setText(texte);
     }
     // Presses "Enregistrer" and gives the messages it showed.
     static QStringList enregistrer(QWidget* dialogue) {

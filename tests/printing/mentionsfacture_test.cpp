@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -67,6 +69,7 @@ TEST(MentionsFacture, WithoutTheSettingsThePageIsUnchanged) {
     const QList<Trace>& a = avant.feuilles.first();
     const QList<Trace>& b = apres.feuilles.first();
     ASSERT_EQ(textes(b), textes(a));
+    ASSERT_EQ(b.size(), a.size());
     for (qsizetype i = 0; i < a.size(); ++i)
         EXPECT_EQ(b[i].coin1, a[i].coin1) << a[i].texte.toStdString();
 }
