@@ -1,5 +1,7 @@
 #include "accounts/clients.h"
 
+#include "core/identiteclient.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QSqlError>
@@ -141,5 +143,5 @@ QString supprimerClient(QSqlDatabase& base, int numero) {
         return requete.lastError().text();
     if (requete.numRowsAffected() == 0)
         return QStringLiteral("le client %1 n'existe plus.").arg(numero);
-    return {};
+    return enregistrerIdentiteClient(base, numero, {});
 }

@@ -52,4 +52,5 @@ bool numeroClientExiste(QSqlDatabase& base, int numero);
 // Each writer returns the error's description, empty on success.
 QString ajouterClient(QSqlDatabase& base, int numero, const QString& nom);
 QString enregistrerClient(QSqlDatabase& base, const Client& client);
+// Removes the client and its e-invoicing data.
 QString supprimerClient(QSqlDatabase& base, int numero);

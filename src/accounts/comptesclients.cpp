@@ -8,6 +8,8 @@
 #include "accounts/controleurfactures.h"
 #include "accounts/controleurpaiements.h"
 #include "accounts/controleurtickets.h"
+#include "accounts/coordonneesboutique.h"
+#include "accounts/facturationclient.h"
 #include "accounts/modeleclients.h"
 #include "controls/xpcmdbutton.h"
 #include "core/conversion.h"
@@ -82,6 +84,11 @@ void ComptesClients::connecterAccueil() {
         QStringLiteral("Dans l'éditeur de produits de la caisse, la famille tapée à la main ; "
                        "les suivants se créent en caisse, par sa touche « Ajouter »."),
         [this] { premiersProduitsClick(); });
+    m_accueil->ajouterAction(
+        "coordonneesBoutique", QStringLiteral("Saisir les coordonnées de la boutique…"),
+        QStringLiteral("Raison sociale, SIRET, TVA intracommunautaire, conditions de paiement : "
+                       "ce que les factures aux entreprises doivent porter (menu « Outils »)."),
+        [this] { ouvrirCoordonneesBoutique(contexte(), this); });
     m_accueil->hide();
 }
 
@@ -135,6 +142,8 @@ void ComptesClients::connecterFicheClient() {
     connect(c.clientannuler, &xpcmdbutton::Click, this, &ComptesClients::clientannulerClick);
     connect(c.Supprimer, &xpcmdbutton::Click, this, &ComptesClients::SupprimerClick);
     connect(c.RecreerClient, &QPushButton::clicked, this, &ComptesClients::RecreerClientClick);
+    connect(c.facturationElectronique, &QPushButton::clicked, this,
+            &ComptesClients::facturationElectroniqueClick);
     for (QLineEdit* champ : {c.clientnom, c.clienttelephone, c.clientfax, c.clientemail})
         connect(champ, &QLineEdit::textChanged, this, &ComptesClients::ficheChangee);
     connect(c.clientadresse, &QPlainTextEdit::textChanged, this, &ComptesClients::ficheChangee);
@@ -240,6 +249,12 @@ void ComptesClients::RecreerClientClick() {
     if (!erreur.isEmpty())
         avertir(*this, QStringLiteral("Le client n'a pas pu être recréé : ") + erreur);
     RafraichirListeClients(0);
+}
+
+void ComptesClients::facturationElectroniqueClick() {
+    auto* fenetre = new FacturationClient(contexte(), numeroClientCourant(), this);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->open();
 }
 
 void ComptesClients::ficheChangee() {

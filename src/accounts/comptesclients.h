@@ -54,6 +54,7 @@ private:
     void clientannulerClick();
     void SupprimerClick();
     void RecreerClientClick();
+    void facturationElectroniqueClick();
     void ficheChangee();
     void afficherClient(int numero);
 

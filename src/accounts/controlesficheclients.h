@@ -53,6 +53,8 @@ struct ControlesFicheClients {
     xpcmdbutton* clientannuler = nullptr;
     xpcmdbutton* Supprimer = nullptr;
     QPushButton* RecreerClient = nullptr;
+    // Opens the client's e-invoicing data (SIREN, VAT number, delivery address).
+    QPushButton* facturationElectronique = nullptr;
 
     // "Factures", with its tabs "Toutes les factures", "Paiements" and "Factures payées".
     QTabWidget* SSTab3 = nullptr;
@@ -81,6 +83,7 @@ struct ControlesFicheClients {
     QAction* clotures = nullptr;
     QAction* archiver = nullptr;
     QAction* exportFec = nullptr;
+    QAction* coordonneesBoutique = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "about/intro.h"
 #include "accounts/clients.h"
 #include "accounts/controlesfiche.h"
+#include "accounts/coordonneesboutique.h"
 #include "accounts/ongletsfiche.h"
 #include "accounts/outilsjournal.h"
 #include "controls/barreseparatrice.h"
@@ -65,6 +66,9 @@ void ficheclients::creerMenus() {
     m_controles.archiver->setObjectName(QStringLiteral("archiver"));
     m_controles.exportFec = outils->addAction(QStringLiteral("&Exporter les écritures (FEC)…"));
     m_controles.exportFec->setObjectName(QStringLiteral("exportFec"));
+    m_controles.coordonneesBoutique =
+        outils->addAction(QStringLiteral("Coordonnées de la &boutique…"));
+    m_controles.coordonneesBoutique->setObjectName(QStringLiteral("coordonneesBoutique"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -82,6 +86,8 @@ void ficheclients::creerMenus() {
         fenetre->setAttribute(Qt::WA_DeleteOnClose);
         fenetre->open();
     });
+    connect(m_controles.coordonneesBoutique, &QAction::triggered, this,
+            [this] { ouvrirCoordonneesBoutique(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -76,6 +76,10 @@ QWidget* creerOngletFicheClient(QWidget* parent, ControlesFicheClients& c) {
     auto* grille = new QGridLayout(page);
     grille->addWidget(etiquette(page, "Label2", QStringLiteral("numéro client : ")), 0, 0);
     grille->addWidget(c.clientnumero = etiquette(page, "clientnumero", QString()), 0, 1);
+    // Beside the number, where the row has room, so the record's fields keep their places.
+    c.facturationElectronique = new QPushButton(QStringLiteral("Facturation électronique…"), page);
+    c.facturationElectronique->setObjectName(QStringLiteral("facturationElectronique"));
+    grille->addWidget(c.facturationElectronique, 0, 1, Qt::AlignRight);
     grille->addWidget(etiquette(page, "Label3", QStringLiteral("Nom : ")), 1, 0);
     grille->addWidget(c.clientnom = champ(page, "clientnom"), 1, 1);
     grille->addWidget(etiquette(page, "Label4", QStringLiteral("Adresse : ")), 2, 0, Qt::AlignTop);

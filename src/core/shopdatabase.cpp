@@ -107,6 +107,13 @@ const char* const schemaVersion5[] = {
     "CREATE INDEX IF NOT EXISTS journal_evenement ON JOURNAL (evenement, nomtable, cle)",
 };
 
+// Version 6: a client's e-invoicing data beside CLIENTS, one optional row per client:
+// SIREN, intra-EU VAT number and delivery address (several lines).
+const char* const schemaVersion6[] = {
+    "CREATE TABLE IF NOT EXISTS CLIENTS_FACTURATION (numero INTEGER PRIMARY KEY, siren TEXT, "
+    "tvaintracom TEXT, livraison TEXT)",
+};
+
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
@@ -242,6 +249,9 @@ bool mettreAJourSchema(QSqlDatabase& base) {
             ok = ok && executer(base, instruction);
         ok = ok && scellerJournal(base).reussi();
     }
+    if (depuis < 6)
+        for (const char* instruction : schemaVersion6)
+            ok = ok && executer(base, instruction);
     ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)
         return base.commit();

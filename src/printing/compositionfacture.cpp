@@ -71,6 +71,7 @@ PagesComposees CompositionFacture::imprimer(int pageaimprimer) {
     if (m_dest.y() > limite() && !sautDePage(pageaimprimer))
         return {m_page, true, true, QString()};
     ecrireTotaux();
+    ecrireTvaSurDebits();
     ecrireRappel();
     return {m_page, false, true, QString()};
 }
@@ -80,8 +81,10 @@ void CompositionFacture::preparer() {
     m_titre.clear();
     m_dateFacture.clear();
     m_rappel = texteRappel(m_donnees);
+    m_pied.emplace(m_donnees.vendeur, m_dest);
     m_reserve = static_cast<double>(m_donnees.facturesDues.size()) *
-                m_dest.hauteurTexte(QStringLiteral("A"));
+                    m_dest.hauteurTexte(QStringLiteral("A")) +
+                m_pied->hauteur();
     const auto& totaux = m_donnees.totaux;
     if (totaux && !m_donnees.lignes.isEmpty())
         m_titre = (m_donnees.estAvoir() ? QStringLiteral("AVOIR ") : QStringLiteral("FACTURE ")) +
@@ -108,6 +111,9 @@ void CompositionFacture::dessinerEnTete() {
         m_dest.setX(100);
         m_dest.ecrire(partie, true);
     }
+    m_dest.setTaillePolice(corps);
+    ecrireAcheteur();
+    m_dest.setTaillePolice(tailleEnTete);
     m_dest.setX(150);
     m_dest.setY(4);
     m_dest.ecrire(m_titre, true);
@@ -117,7 +123,23 @@ void CompositionFacture::dessinerEnTete() {
     m_dest.setX(165);
     m_dest.setTaillePolice(corps);
     m_dest.ecrire(QStringLiteral("Folio : ") + QString::number(m_page), true);
+    m_pied->dessiner();
     m_dest.setY(hautDesLignes);
+}
+
+// Under the client's address, in the body font: its SIREN, and where the goods go when
+// that is elsewhere.
+void CompositionFacture::ecrireAcheteur() {
+    const IdentiteClient& acheteur = m_donnees.acheteur;
+    QStringList lignes;
+    if (!acheteur.siren.isEmpty())
+        lignes.append(QStringLiteral("SIREN : ") + acheteur.siren);
+    if (m_donnees.livraisonDistincte())
+        lignes += (QStringLiteral("Livraison : ") + acheteur.livraison).split(crlf);
+    for (const QString& ligne : lignes) {
+        m_dest.setX(100);
+        m_dest.ecrire(ligne, true);
+    }
 }
 
 // Writes a text so that it ends at `bord`.
@@ -211,6 +233,14 @@ void CompositionFacture::ecrireTotaux() {
     m_dest.contour({gaucheTotaux, haut}, {droiteTotaux, m_dest.y() + 1}, Qt::black);
 }
 
+void CompositionFacture::ecrireTvaSurDebits() {
+    if (!m_donnees.vendeur.tvaSurDebits)
+        return;
+    m_dest.setX(gaucheTotaux);
+    m_dest.setY(m_dest.y() + 2);
+    m_dest.ecrire(QStringLiteral("TVA acquittée sur les débits"), true);
+}
+
 void CompositionFacture::ecrireRappel() {
     m_dest.ecrire(crlf + retrait, false);
     m_dest.setGras(true);
@@ -226,11 +256,13 @@ QFont policeCorps() {
 }
 
 PagesComposees imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base,
-                        const QString& numero, qint64 clientCourant, const EnTete& entete) {
+                        const QString& numero, qint64 clientCourant, const EnTete& entete,
+                        const DonneesBoutique& vendeur) {
     QString erreur;
-    const std::optional<DonneesFacture> donnees =
+    std::optional<DonneesFacture> donnees =
         lireDonneesFacture(base, numero, clientCourant, &erreur);
     if (!donnees)
         return {0, false, false, erreur};
+    donnees->vendeur = vendeur;
     return CompositionFacture(*donnees, dest, entete).imprimer(pageaimprimer);
 }

@@ -2,9 +2,11 @@
 
 #include "printing/donneesfacture.h"
 #include "printing/entete.h"
+#include "printing/piedfacture.h"
 
 #include <QFont>
 #include <limits>
+#include <optional>
 
 class Surface;
 
@@ -23,7 +25,9 @@ struct PagesComposees {
 
 // The invoice or credit note laid out page by page on an A4 sheet with the letterhead:
 // the header on every page, the ticket lines under their date headings, the totals box
-// and the reminder of what the client still owes. Positions are millimetres.
+// and the reminder of what the client still owes. Positions are millimetres. A client
+// with a SIREN or a delivery address elsewhere, and a shop that pays VAT on debits or
+// wants its legal mentions in the foot, see these too; otherwise the page is unchanged.
 class CompositionFacture {
 public:
     CompositionFacture(const DonneesFacture& donnees, Surface& dest, EnTete entete);
@@ -36,6 +40,7 @@ public:
 private:
     void preparer();
     void dessinerEnTete();
+    void ecrireAcheteur();
     void ecrireLigne(const LigneFacture& ligne);
     void ecrireAuBord(const QString& texte, double bord, bool finDeLigne);
     // One row of the totals box: its label, and each amount with the edge it ends at.
@@ -45,6 +50,7 @@ private:
     };
     QList<RangeeTotaux> rangeesTotaux() const;
     void ecrireTotaux();
+    void ecrireTvaSurDebits();
     void ecrireRappel();
     bool sautDePage(int pageaimprimer);
     double limite() const;
@@ -58,13 +64,15 @@ private:
     double m_reserve = 0;
     QString m_titre;
     QString m_dateFacture;
+    std::optional<PiedFacture> m_pied;
 };
 
 // The body font of every page, on the preview as on paper: only its size and weight change.
 QFont policeCorps();
 
 // The whole document of invoice `numero` for the current client, read from `base`, on
-// `dest`: the result of `CompositionFacture::imprimer`, or, when the invoice cannot be
-// read, nothing drawn and the reason.
+// `dest`, with the shop's data `vendeur`: the result of `CompositionFacture::imprimer`,
+// or, when the invoice cannot be read, nothing drawn and the reason.
 PagesComposees imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& base,
-                        const QString& numero, qint64 clientCourant, const EnTete& entete);
+                        const QString& numero, qint64 clientCourant, const EnTete& entete,
+                        const DonneesBoutique& vendeur = {});

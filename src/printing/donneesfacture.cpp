@@ -3,6 +3,7 @@
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
@@ -84,17 +85,32 @@ QList<LigneFacture> lignes(const QSqlDatabase& base, const QString& numero) {
 void lireClient(const QSqlDatabase& base, const QString& numero, DonneesFacture& donnees) {
     auto requete = executerRequete(
         base,
-        QStringLiteral("SELECT nom, adresse FROM CLIENTS WHERE numero = (SELECT "
+        QStringLiteral("SELECT nom, adresse, numero FROM CLIENTS WHERE numero = (SELECT "
                        "numeroreservation FROM OPERATIONS WHERE facture = ? ORDER BY date, id "
                        "LIMIT 1)"),
         {numero});
     if (requete && requete->next()) {
         donnees.nom = requete->value(0).toString();
         donnees.adresse = requete->value(1).toString();
+        donnees.acheteur = lireIdentiteClient(base, requete->value(2).toLongLong());
     }
 }
 
+// An address's lines, trimmed, without blank ones, in lower case.
+QStringList lignesAdresse(const QString& adresse) {
+    QStringList lignes;
+    for (const QString& ligne : adresse.split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+        if (!ligne.trimmed().isEmpty())
+            lignes.append(ligne.simplified().toLower());
+    return lignes;
+}
+
 } // namespace
+
+bool DonneesFacture::livraisonDistincte() const {
+    const QStringList livraison = lignesAdresse(acheteur.livraison);
+    return !livraison.isEmpty() && livraison != lignesAdresse(adresse);
+}
 
 std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
                                                  qint64 clientCourant, QString* erreur) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/donneesboutique.h"
+#include "core/identiteclient.h"
 #include "core/totauxtva.h"
 
 #include <QDateTime>
@@ -45,8 +47,15 @@ struct DonneesFacture {
     QList<LigneFacture> lignes;          // in ascending date-time
     QString nom;                         // the client of the first line
     QString adresse;
+    IdentiteClient acheteur;              // that client's SIREN and delivery address, when given
     QList<FactureDue> facturesDues;       // in number order
     QList<PaiementLibre> paiementsLibres; // in the database's order
+    // The shop's legal data, from the settings rather than the database: the caller that
+    // reads the settings sets them; left at their defaults, the page shows none of them.
+    DonneesBoutique vendeur;
+
+    // The delivery address is printed when it is given and is not the client's address.
+    bool livraisonDistincte() const;
 
     // A credit note: its row's total including tax is positive.
     bool estAvoir() const { return totaux && totaux->totalTtc.value_or(0) > 0; }

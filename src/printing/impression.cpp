@@ -5,6 +5,7 @@
 #include "controls/xpcmdbutton.h"
 #include "core/contexteapplication.h"
 #include "core/conversion.h"
+#include "core/donneesboutique.h"
 #include "core/parametreini.h"
 #include "core/twips.h"
 #include "printing/documentpdf.h"
@@ -135,7 +136,7 @@ void Impression::ouvrirFacture(const QString& numero, int clientCourant, bool du
 
 PagesComposees Impression::imprimer(Surface& dest, int pageaimprimer) {
     return ::imprimer(dest, pageaimprimer, m_contexte.BaseDonnees, m_controles.clef->text(),
-                      m_clientCourant, m_entete);
+                      m_clientCourant, m_entete, vendeur());
 }
 
 // The page is composed on a recording surface, which measures as the painter does, and
@@ -181,7 +182,13 @@ std::optional<DonneesFacture> Impression::lireFacture() {
                                       m_clientCourant, &erreur);
     if (!donnees)
         signaler(erreur);
+    else
+        donnees->vendeur = vendeur();
     return donnees;
+}
+
+DonneesBoutique Impression::vendeur() const {
+    return lireDonneesBoutique(m_contexte.FichierParametres, m_contexte.programme());
 }
 
 void Impression::imprimClick() {

@@ -71,6 +71,8 @@ private:
     int pageAImprimer() const;
     static std::optional<int> pageLue(const QString& texte);
     std::optional<DonneesFacture> lireFacture();
+    // The shop's legal data, as the settings file holds them now.
+    DonneesBoutique vendeur() const;
     void ecrirePdf(const QString& chemin);
     QString nomPdf() const;
     bool noterEmission();

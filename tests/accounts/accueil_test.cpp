@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLinkButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -62,11 +63,20 @@ TEST_F(AccueilTest, AnEmptyShopIsWelcomedWithItsFirstSteps) {
     EXPECT_EQ(texte("accueilTitre"), s("Bienvenue"));
     EXPECT_TRUE(texte("accueilDemo").contains(s("« make demo »")));
     const QList<QCommandLinkButton*> actions = accueil()->findChildren<QCommandLinkButton*>();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->objectName(), s("premierClient"));
     EXPECT_EQ(actions[0]->text(), s("Créer un premier client"));
     EXPECT_EQ(actions[1]->objectName(), s("premiersProduits"));
     EXPECT_EQ(actions[1]->text(), s("Créer les premiers produits…"));
+    EXPECT_EQ(actions[2]->objectName(), s("coordonneesBoutique"));
+    EXPECT_EQ(actions[2]->text(), s("Saisir les coordonnées de la boutique…"));
+}
+
+TEST_F(AccueilTest, TheShopsDataAreAskedFromTheWelcome) {
+    action("coordonneesBoutique")->click();
+    const auto* form = fenetre.findChild<QDialog*>(QStringLiteral("CoordonneesBoutique"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(AccueilTest, TheFirstClientIsAddedAsAjouterAddsOneAndTheWelcomeGoes) {
