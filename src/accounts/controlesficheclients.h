@@ -79,6 +79,7 @@ struct ControlesFicheClients {
     QAction* menus_outils_20 = nullptr;
     QAction* verifierJournal = nullptr;
     QAction* clotures = nullptr;
+    QAction* tracabilite = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

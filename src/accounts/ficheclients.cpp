@@ -60,6 +60,8 @@ void ficheclients::creerMenus() {
     m_controles.verifierJournal->setObjectName(QStringLiteral("verifierJournal"));
     m_controles.clotures = outils->addAction(QStringLiteral("&Clôtures…"));
     m_controles.clotures->setObjectName(QStringLiteral("clotures"));
+    m_controles.tracabilite = outils->addAction(QStringLiteral("&Registre de traçabilité…"));
+    m_controles.tracabilite->setObjectName(QStringLiteral("tracabilite"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -70,6 +72,8 @@ void ficheclients::creerMenus() {
             [this] { verifierLeJournal(m_contexte, this); });
     connect(m_controles.clotures, &QAction::triggered, this,
             [this] { ouvrirClotures(m_contexte, this); });
+    connect(m_controles.tracabilite, &QAction::triggered, this,
+            [this] { ouvrirTracabilite(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -1,6 +1,7 @@
 #include "accounts/outilsjournal.h"
 
 #include "accounts/fenetreclotures.h"
+#include "accounts/fenetretracabilite.h"
 #include "journal/verificationjournal.h"
 
 #include <QApplication>
@@ -26,6 +27,12 @@ void verifierLeJournal(ContexteApplication& contexte, QWidget* parent) {
 
 void ouvrirClotures(ContexteApplication& contexte, QWidget* parent) {
     auto* fenetre = new FenetreClotures(contexte, parent);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+}
+
+void ouvrirTracabilite(ContexteApplication& contexte, QWidget* parent) {
+    auto* fenetre = new FenetreTracabilite(contexte, parent);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->show();
 }

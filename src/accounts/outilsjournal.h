@@ -10,3 +10,7 @@ void verifierLeJournal(ContexteApplication& contexte, QWidget* parent);
 
 // "Clôtures…": the window of the journal's closings, over the main window.
 void ouvrirClotures(ContexteApplication& contexte, QWidget* parent);
+
+// "Registre de traçabilité…": the window of the traceability register, over the main
+// window.
+void ouvrirTracabilite(ContexteApplication& contexte, QWidget* parent);

@@ -3,6 +3,7 @@
 #include "core/causesechec.h"
 #include "core/fichiersdurables.h"
 #include "core/poigneemoteur.h"
+#include "core/remplissagecodebete.h"
 #include "core/sceaujournal.h"
 
 #include <QFile>
@@ -105,6 +106,15 @@ const char* const schemaVersion5[] = {
     "donnees TEXT NOT NULL, precedent TEXT NOT NULL, empreinte TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS journal_moment ON JOURNAL (moment)",
     "CREATE INDEX IF NOT EXISTS journal_evenement ON JOURNAL (evenement, nomtable, cle)",
+};
+
+// Version 6: each sale line keeps its animal code apart (null on lines without one, and on
+// older lines whose text does not give it unambiguously), and the register finds a code's
+// lines by it, whatever its case, in date order.
+const char* const schemaVersion6[] = {
+    "ALTER TABLE OPERATIONS ADD COLUMN codebete TEXT",
+    "CREATE INDEX IF NOT EXISTS operations_codebete ON OPERATIONS "
+    "(codebete COLLATE NOCASE, date)",
 };
 
 bool executer(QSqlDatabase& base, const char* instruction) {
@@ -241,6 +251,11 @@ bool mettreAJourSchema(QSqlDatabase& base) {
         for (const char* instruction : schemaVersion5)
             ok = ok && executer(base, instruction);
         ok = ok && scellerJournal(base).reussi();
+    }
+    if (depuis < 6) {
+        for (const char* instruction : schemaVersion6)
+            ok = ok && executer(base, instruction);
+        ok = ok && remplirCodesBetes(base).reussi();
     }
     ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)

@@ -126,6 +126,13 @@ std::optional<Enregistrement> lireLigne(const QString& ligne) {
     return enregistrement;
 }
 
+// Columns added to a kept table after the journal began, written only when they hold a
+// value: a row that leaves one empty has the text the entries before it wrote.
+bool tardiveVide(const QString& table, const QString& nom, const QVariant& valeur) {
+    return valeur.isNull() && nom == QLatin1String("codebete") &&
+           table == QLatin1String("OPERATIONS");
+}
+
 } // namespace
 
 QVariant Enregistrement::valeur(const QString& nom) const {
@@ -155,6 +162,8 @@ QString texteCanonique(const Enregistrement& enregistrement, const QString& cham
     texte.reserve(256);
     texte += enregistrement.table;
     for (const auto& [nom, valeur] : enregistrement.champs) {
+        if (tardiveVide(enregistrement.table, nom, valeur))
+            continue;
         texte += QLatin1Char(' ');
         texte += nom;
         texte += QLatin1Char('=');

@@ -13,7 +13,9 @@
 // real the shortest text that reads back to the same double and always with a point or
 // an exponent (so 5 stored as a real is `5.0`, not `5`), a text in double quotes with
 // `"`, `\` and control characters escaped. A change below a cent, or a number stored as
-// a text, gives another text.
+// a text, gives another text. A column added to its table after the journal began
+// (OPERATIONS.codebete) is left out while null, so an older entry, which lacks it, reads
+// as the row with that column null.
 struct Enregistrement {
     QString table;
     QList<QPair<QString, QVariant>> champs;

@@ -2,6 +2,7 @@
 
 #include "core/requeteliee.h"
 #include "core/sceaujournal.h"
+#include "journal/controleremplissage.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ QString differences(QSqlDatabase& base, const Enregistrement& ligne, const Atten
 class Confrontation {
 public:
     Confrontation(QSqlDatabase& base, EtatTable& etat)
-        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table) {
+        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table), m_remplissage(etat) {
         std::sort(m_etat.supprimesAvant.begin(), m_etat.supprimesAvant.end(),
                   [this](const Enregistrement& a, const Enregistrement& b) {
                       return clePrecede(m_table, cleEnregistrement(a), cleEnregistrement(b));
@@ -54,10 +55,13 @@ public:
             return QStringLiteral("La table %1 n'a pas pu être lue : %2").arg(m_table.nom, erreur);
         const QStringList colonnes = colonnesRequete(*requete);
         while (requete->next())
-            if (auto defaut = ligne(enregistrementCourant(*requete, m_table.nom, colonnes)))
+            if (auto defaut = ligne(
+                    m_remplissage.retenir(enregistrementCourant(*requete, m_table.nom, colonnes))))
                 return defaut;
         sceller(QString());
         if (auto defaut = comparerSceau())
+            return defaut;
+        if (auto defaut = m_remplissage.terminer())
             return defaut;
         return disparues();
     }
@@ -108,7 +112,7 @@ private:
             const Enregistrement& supprime = m_etat.supprimesAvant[m_supprime];
             if (!avant.isNull() && !clePrecede(m_table, cleEnregistrement(supprime), avant))
                 return;
-            m_sceau.ajouter(supprime);
+            m_sceau.ajouter(m_remplissage.sansColonne(supprime));
             ++m_supprime;
         }
     }
@@ -145,6 +149,7 @@ private:
     EtatTable& m_etat;
     const TableJournalisee& m_table;
     SceauTable m_sceau;
+    ControleRemplissage m_remplissage;
     qsizetype m_supprime = 0;
 };
 

@@ -132,10 +132,17 @@ void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, const EntreeJou
         etatTable->sceau = ligne;
         return;
     }
+    if (evenement == Evenement::remplissage) {
+        etatTable->remplissage = ligne;
+        return;
+    }
     const TableJournalisee& table = etatTable->table();
     const QString cle = cleEnregistrement(ligne);
     Attendu* attendu = etatTable->trouver(cle);
     if (evenement == Evenement::annulation) {
+        const QString colonne = etatTable->remplissage.valeur(QStringLiteral("colonne")).toString();
+        if (!colonne.isEmpty() && !ligne.valeur(colonne).isNull())
+            etatTable->retiresRemplis.append(ligne);
         if (!attendu) {
             etatTable->supprimesAvant.append(ligne);
             attendu = &etatTable->creer(cle);

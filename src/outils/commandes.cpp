@@ -2,6 +2,7 @@
 
 #include "outils/codesortie.h"
 #include "outils/commandearchiver.h"
+#include "outils/commandetracabilite.h"
 #include "outils/commandeverifier.h"
 #include "outils/ecriture.h"
 
@@ -18,6 +19,8 @@ const QString usage = QStringLiteral(
     "                    écrit dans DOSSIER l'archive signée du journal de la période\n"
     "  verifier-archive FICHIER\n"
     "                    vérifie la signature et les empreintes d'une archive\n"
+    "  tracabilite AAAA-MM-JJ AAAA-MM-JJ FICHIER.csv [--code CODE] [BASE]\n"
+    "                    écrit le registre de traçabilité de la période en CSV\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
 
 using Commande = std::function<int(const QStringList&)>;
@@ -27,6 +30,7 @@ const std::map<QString, Commande>& commandes() {
         {QStringLiteral("verifier"), commandeVerifier},
         {QStringLiteral("archiver"), commandeArchiver},
         {QStringLiteral("verifier-archive"), commandeVerifierArchive},
+        {QStringLiteral("tracabilite"), commandeTracabilite},
     };
     return toutes;
 }
