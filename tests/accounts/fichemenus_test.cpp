@@ -42,8 +42,9 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.menus_aide_50->text(), QStringLiteral("&A Propos"));
     EXPECT_EQ(c.verifierJournal->text(), QStringLiteral("&Vérifier le journal"));
     EXPECT_EQ(c.clotures->text(), QStringLiteral("&Clôtures…"));
+    EXPECT_EQ(c.tracabilite->text(), QStringLiteral("&Registre de traçabilité…"));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures}));
+              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.tracabilite}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
