@@ -110,9 +110,9 @@ const char* const schemaVersion5[] = {
 
 // Version 6: each sale line keeps its animal code apart (null on lines without one, and on
 // older lines whose text does not give it unambiguously), and the register finds a code's
-// lines by it, whatever its case, in date order.
+// lines by it, whatever its case, in date order. (The column is added only where missing:
+// a file rewound to an older version keeps it.)
 const char* const schemaVersion6[] = {
-    "ALTER TABLE OPERATIONS ADD COLUMN codebete TEXT",
     "CREATE INDEX IF NOT EXISTS operations_codebete ON OPERATIONS "
     "(codebete COLLATE NOCASE, date)",
 };
@@ -120,6 +120,16 @@ const char* const schemaVersion6[] = {
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
+}
+
+bool ajouterColonneCodeBete(QSqlDatabase& base) {
+    QSqlQuery requete(base);
+    if (!requete.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('OPERATIONS') "
+                                     "WHERE name = 'codebete'")) ||
+        !requete.next())
+        return false;
+    return requete.value(0).toInt() > 0 ||
+           executer(base, "ALTER TABLE OPERATIONS ADD COLUMN codebete TEXT");
 }
 
 int lireVersion(QSqlDatabase& base) {
@@ -253,6 +263,7 @@ bool mettreAJourSchema(QSqlDatabase& base) {
         ok = ok && scellerJournal(base).reussi();
     }
     if (depuis < 6) {
+        ok = ok && ajouterColonneCodeBete(base);
         for (const char* instruction : schemaVersion6)
             ok = ok && executer(base, instruction);
         ok = ok && remplirCodesBetes(base).reussi();

@@ -43,10 +43,11 @@ const QString illisible =
     QStringLiteral("code illisible|2026-12-04 08:00:00|Vieux nom FR1|2 pièce|2 Le \"Bon\" Coin|");
 
 TEST_F(RegistreTest, ListsEveryCodedLineByCodeThenDateAndTheUnreadOnesLast) {
-    EXPECT_EQ(registre(QString()),
-              lignesFR1 + QStringList{QStringLiteral("FR2|2026-12-02 11:00:00|Rôti|1,5 kg|2 Le "
-                                                     "\"Bon\" Coin|"),
-                                      illisible});
+    const QStringList attendu =
+        lignesFR1 + QStringList{QStringLiteral("FR2|2026-12-02 11:00:00|Rôti|1,5 kg|2 Le \"Bon\" "
+                                               "Coin|"),
+                                illisible};
+    EXPECT_EQ(registre(QString()), attendu);
 }
 
 // A code's lines across clients and tickets, whatever the case typed, and the unread

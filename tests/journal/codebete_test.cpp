@@ -44,13 +44,13 @@ protected:
 TEST_F(CodeBeteMiseAJour, FillsTheCodeWhereTheCatalogueTellsItAndTheJournalStillChecks) {
     const struct {
         QString ligne1;
-        QVariant code;
+        QString code; // null when none
     } cas[] = {
         {QStringLiteral("Entrecôte FR123"), QStringLiteral("FR123")},
-        {QStringLiteral("Rôti renommé FR5"), QVariant()},             // renamed since
+        {QStringLiteral("Rôti renommé FR5"), QString()},              // renamed since
         {QStringLiteral("Saucisse AB12 FR7"), QStringLiteral("FR7")}, // name ends like a code
-        {QStringLiteral("Saucisse AB12 "), QVariant()},               // sold without a code
-        {QStringLiteral("Bœuf haché FR9"), QVariant()},               // "Bœuf" fits too
+        {QStringLiteral("Saucisse AB12 "), QString()},                // sold without a code
+        {QStringLiteral("Bœuf haché FR9"), QString()},                // "Bœuf" fits too
         {QStringLiteral("Bœuf FR8"), QStringLiteral("FR8")},
         {QStringLiteral("Côte de veau FR4"), QStringLiteral("FR4")},
         {QStringLiteral("ANNULATION Entrecôte FR123"), QStringLiteral("FR123")},
@@ -62,11 +62,12 @@ TEST_F(CodeBeteMiseAJour, FillsTheCodeWhereTheCatalogueTellsItAndTheJournalStill
 
     ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString());
     EXPECT_EQ(valeurSql(base(), QStringLiteral("PRAGMA user_version")).toInt(), versionSchema);
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(valeurSql(base(), QStringLiteral("SELECT codebete FROM OPERATIONS WHERE id = ?"),
-                            {ids[i]}),
-                  cas[i].code)
-            << cas[i].ligne1.toStdString();
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QVariant code = valeurSql(
+            base(), QStringLiteral("SELECT codebete FROM OPERATIONS WHERE id = ?"), {ids[i]});
+        EXPECT_EQ(code.isNull(), cas[i].code.isNull()) << cas[i].ligne1.toStdString();
+        EXPECT_EQ(code.toString(), cas[i].code) << cas[i].ligne1.toStdString();
+    }
     EXPECT_EQ(valeurSql(base(), QStringLiteral("SELECT count(*) FROM JOURNAL WHERE evenement = "
                                                "'remplissage'"))
                   .toInt(),
