@@ -55,21 +55,23 @@ std::optional<QList<LigneRegistre>> lireRegistre(QSqlDatabase& base, const QDate
     const QVariantList periode{debut.toString(Qt::ISODate), fin.addDays(1).toString(Qt::ISODate)};
     QString avecCode =
         colonnes + QStringLiteral("WHERE o.codebete IS NOT NULL AND o.date >= ? AND o.date < ? ");
-    QString illisibles =
-        colonnes + QStringLiteral("WHERE o.codebete IS NULL AND o.date >= ? AND o.date < ? ");
     QVariantList valeurs = periode;
     const QString cherche = code.trimmed();
     if (!cherche.isEmpty()) {
         avecCode += QStringLiteral("AND o.codebete = ? COLLATE NOCASE ");
-        illisibles += QStringLiteral("AND instr(lower(substr(o.libelle, 1, instr(o.libelle || "
-                                     "char(13, 10), char(13, 10)) - 1)), lower(?)) > 0 ");
         valeurs.append(cherche);
     }
     avecCode += QStringLiteral("ORDER BY o.codebete COLLATE NOCASE, o.date, o.id");
-    illisibles += QStringLiteral("ORDER BY o.date, o.id");
     QList<LigneRegistre> lignes;
-    if (!ajouterLignes(base, avecCode, valeurs, false, lignes, erreur) ||
-        !ajouterLignes(base, illisibles, valeurs, true, lignes, erreur))
+    if (!ajouterLignes(base, avecCode, valeurs, false, lignes, erreur))
+        return std::nullopt;
+    // Unread lines cannot be told from lines sold without a code but by their text, which
+    // no index searches: they are listed with the whole register, not with one code's.
+    if (cherche.isEmpty() &&
+        !ajouterLignes(base,
+                       colonnes + QStringLiteral("WHERE o.codebete IS NULL AND o.date >= ? AND "
+                                                 "o.date < ? ORDER BY o.date, o.id"),
+                       periode, true, lignes, erreur))
         return std::nullopt;
     return lignes;
 }

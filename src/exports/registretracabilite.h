@@ -24,7 +24,7 @@ struct LigneRegistre {
 // (whatever its case) then date, then the lines under "code illisible": older lines whose
 // text carries something after the product's name but whose code could not be told apart.
 // Lines sold without a code are not in it. With `code`, only that code's lines, whatever
-// the case typed, and the unread lines whose first text line holds it.
+// the case typed, answered from the index of codes.
 std::optional<QList<LigneRegistre>> lireRegistre(QSqlDatabase& base, const QDate& debut,
                                                  const QDate& fin, const QString& code,
                                                  QString& erreur);

@@ -50,10 +50,9 @@ TEST_F(RegistreTest, ListsEveryCodedLineByCodeThenDateAndTheUnreadOnesLast) {
     EXPECT_EQ(registre(QString()), attendu);
 }
 
-// A code's lines across clients and tickets, whatever the case typed, and the unread
-// lines whose text holds it; nothing else.
+// A code's lines across clients and tickets, whatever the case typed; nothing else.
 TEST_F(RegistreTest, ACodeFindsItsLinesWhateverItsCase) {
-    EXPECT_EQ(registre(QStringLiteral("FR1")), lignesFR1 + QStringList{illisible});
+    EXPECT_EQ(registre(QStringLiteral("FR1")), lignesFR1);
     EXPECT_EQ(registre(QStringLiteral(" fr1 ")), registre(QStringLiteral("FR1")));
     EXPECT_EQ(registre(QStringLiteral("FR3")), QStringList());
 }

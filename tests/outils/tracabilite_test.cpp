@@ -32,7 +32,7 @@ TEST_F(TracabiliteOutils, WritesTheRegisterOfACodeAsTheWindowExportsIt) {
         {QStringLiteral("tracabilite"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-31"),
          fichier, QStringLiteral("--code"), QStringLiteral("fr1"), m_chemin});
     EXPECT_EQ(execution.code, 0) << execution.erreurs.toStdString();
-    EXPECT_TRUE(execution.sortie.contains(QStringLiteral("(4 lignes)")))
+    EXPECT_TRUE(execution.sortie.contains(QStringLiteral("(3 lignes)")))
         << execution.sortie.toStdString();
     QFile ecrit(fichier);
     ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
