@@ -18,7 +18,8 @@ struct LigneFacturee {
     int client = 0;
     double prix = 0;
     QString libelle;
-    QVariant taux; // the line's stored rate, null on a line stored without one
+    QVariant taux;     // the line's stored rate, null on a line stored without one
+    QVariant codebete; // copied to the credit note's line
 };
 
 QString echecAnnulation(const QString& raison) {
@@ -29,7 +30,7 @@ std::optional<QList<LigneFacturee>> lignesFacturees(QSqlDatabase& base, const QS
                                                     QString& erreur) {
     auto requete =
         executerRequete(base,
-                        QStringLiteral("SELECT numeroreservation, prix, libelle, tauxtva "
+                        QStringLiteral("SELECT numeroreservation, prix, libelle, tauxtva, codebete "
                                        "FROM OPERATIONS WHERE facture = ? ORDER BY id"),
                         {numero}, &erreur);
     if (!requete)
@@ -37,24 +38,25 @@ std::optional<QList<LigneFacturee>> lignesFacturees(QSqlDatabase& base, const QS
     QList<LigneFacturee> lignes;
     while (requete->next())
         lignes.append({requete->value(0).toInt(), requete->value(1).toDouble(),
-                       requete->value(2).toString(), requete->value(3)});
+                       requete->value(2).toString(), requete->value(3), requete->value(4)});
     return lignes;
 }
 
 bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
                        const QDateTime& moment, QList<qint64>& ecrites, QString& erreur) {
     QSqlQuery insertion(base);
-    if (!insertion.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                          "libelle, tauxtva) VALUES (?, ?, ?, ?, ?)"))) {
+    if (!insertion.prepare(
+            QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
+                           "libelle, tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?)"))) {
         erreur = texteErreur(insertion);
         return false;
     }
     const QString date = texteDateBase(moment);
     for (const LigneFacturee& ligne : lignes) {
-        if (!reexecuter(
-                insertion,
-                {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle), ligne.taux},
-                erreur))
+        if (!reexecuter(insertion,
+                        {ligne.client, date, -ligne.prix, texteAnnulation(ligne.libelle),
+                         ligne.taux, ligne.codebete},
+                        erreur))
             return false;
         ecrites.append(insertion.lastInsertId().toLongLong());
     }

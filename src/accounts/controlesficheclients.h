@@ -84,6 +84,7 @@ struct ControlesFicheClients {
     QAction* archiver = nullptr;
     QAction* exportFec = nullptr;
     QAction* coordonneesBoutique = nullptr;
+    QAction* tracabilite = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

@@ -1,25 +1,22 @@
 #include "accounts/fenetreclotures.h"
 
+#include "accounts/impressionlignes.h"
 #include "core/contexteapplication.h"
 #include "journal/texteclotures.h"
-#include "printing/compositionfacture.h"
-#include "printing/documentlignes.h"
-#include "printing/documentpdf.h"
-#include "printing/surfacepeintre.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+const QString quoi = QStringLiteral("la clôture");
+
+} // namespace
 
 FenetreClotures::FenetreClotures(ContexteApplication& contexte, QWidget* parent)
     : QDialog(parent), m_contexte(contexte), m_empreinte(texteEmpreinteBoutique()) {
@@ -85,51 +82,17 @@ QStringList FenetreClotures::lignesMontrees() const {
 }
 
 void FenetreClotures::imprimerClick() {
-    const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-    if (defaut.isNull()) {
-        const auto reponse = QMessageBox::question(
-            this, windowTitle(),
-            QStringLiteral("Aucune imprimante n'est installée sur cet ordinateur.\n"
-                           "Voulez-vous enregistrer la clôture en PDF ?"));
-        if (reponse == QMessageBox::Yes)
-            pdfClick();
-        return;
-    }
-    QPrinter imprimante(defaut, QPrinter::HighResolution);
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setFullPage(true);
-    imprimante.setDocName(windowTitle());
-    QPainter peintre;
-    if (!peintre.begin(&imprimante)) {
-        signaler(QStringLiteral("L'imprimante « %1 » n'a pas accepté la clôture.")
-                     .arg(imprimante.printerName()));
-        return;
-    }
-    SurfacePeintre feuille(peintre, imprimante, policeCorps());
-    composerLignes(feuille, lignesMontrees());
-    peintre.end();
+    if (imprimerLignes(this, quoi, lignesMontrees()))
+        pdfClick();
 }
 
 void FenetreClotures::pdfClick() {
     const QString nom = m_controles.liste->currentItem()
                             ? m_controles.liste->currentItem()->text() + QStringLiteral(".pdf")
                             : QStringLiteral("Clôture.pdf");
-    const QString chemin = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Enregistrer la clôture en PDF"), QDir::home().filePath(nom),
-        QStringLiteral("Documents PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
-    if (!chemin.isEmpty())
-        ecrirePdf(chemin);
+    enregistrerLignesPdf(this, quoi, nom, lignesMontrees());
 }
 
 bool FenetreClotures::ecrirePdf(const QString& chemin) {
-    const QStringList lignes = lignesMontrees();
-    const bool ecrit =
-        ecrireDocumentPdf(chemin, [&](Surface& feuille) { composerLignes(feuille, lignes); });
-    if (!ecrit)
-        signaler(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin));
-    return ecrit;
-}
-
-void FenetreClotures::signaler(const QString& texte) {
-    QMessageBox::information(this, windowTitle(), texte);
+    return ecrireLignesPdf(this, chemin, lignesMontrees());
 }

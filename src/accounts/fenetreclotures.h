@@ -37,7 +37,6 @@ private:
     void charger();
     void montrer();
     QStringList lignesMontrees() const;
-    void signaler(const QString& texte);
 
     ContexteApplication& m_contexte;
     Controles m_controles{};

@@ -69,6 +69,8 @@ void ficheclients::creerMenus() {
     m_controles.coordonneesBoutique =
         outils->addAction(QStringLiteral("Coordonnées de la &boutique…"));
     m_controles.coordonneesBoutique->setObjectName(QStringLiteral("coordonneesBoutique"));
+    m_controles.tracabilite = outils->addAction(QStringLiteral("&Registre de traçabilité…"));
+    m_controles.tracabilite->setObjectName(QStringLiteral("tracabilite"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -88,6 +90,8 @@ void ficheclients::creerMenus() {
     });
     connect(m_controles.coordonneesBoutique, &QAction::triggered, this,
             [this] { ouvrirCoordonneesBoutique(m_contexte, this); });
+    connect(m_controles.tracabilite, &QAction::triggered, this,
+            [this] { ouvrirTracabilite(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -3,6 +3,7 @@
 #include "accounts/fenetreclotures.h"
 #include "journal/archivejournal.h"
 #include "journal/lectureclotures.h"
+#include "accounts/fenetretracabilite.h"
 #include "journal/verificationjournal.h"
 
 #include <QApplication>
@@ -99,4 +100,10 @@ void archiverUnePeriode(ContexteApplication& contexte, QWidget* parent) {
                                  .arg(QDir::toNativeSeparators(ecrite.valeur.fichier))
                                  .arg(ecrite.valeur.entrees)
                                  .arg(ecrite.valeur.empreinteCle));
+}
+
+void ouvrirTracabilite(ContexteApplication& contexte, QWidget* parent) {
+    auto* fenetre = new FenetreTracabilite(contexte, parent);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
 }

@@ -14,3 +14,6 @@ void ouvrirClotures(ContexteApplication& contexte, QWidget* parent);
 // "Archiver une période…": a closed month or year chosen among the closings, archived
 // into the program folder's "Archives", and the file named.
 void archiverUnePeriode(ContexteApplication& contexte, QWidget* parent);
+// "Registre de traçabilité…": the window of the traceability register, over the main
+// window.
+void ouvrirTracabilite(ContexteApplication& contexte, QWidget* parent);

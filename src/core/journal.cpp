@@ -10,10 +10,11 @@
 
 namespace {
 
-const std::array<QString, 9> nomsEvenements = {
-    QStringLiteral("vente"),    QStringLiteral("annulation"), QStringLiteral("facture"),
-    QStringLiteral("avoir"),    QStringLiteral("duplicata"),  QStringLiteral("paiement"),
-    QStringLiteral("lettrage"), QStringLiteral("cloture"),    QStringLiteral("ouverture"),
+const std::array<QString, 10> nomsEvenements = {
+    QStringLiteral("vente"),       QStringLiteral("annulation"), QStringLiteral("facture"),
+    QStringLiteral("avoir"),       QStringLiteral("duplicata"),  QStringLiteral("paiement"),
+    QStringLiteral("lettrage"),    QStringLiteral("cloture"),    QStringLiteral("ouverture"),
+    QStringLiteral("remplissage"),
 };
 
 // The chain's last entry, by its number and hash: all a new entry needs of it.

@@ -18,15 +18,16 @@
 // hash is a SHA-256 over the previous entry's hash and its own contents, so an entry
 // changed, removed or inserted afterwards breaks the chain.
 enum class Evenement {
-    vente,      // a sale line rung up: the row written
-    annulation, // a sale line cancelled at the till: the row removed
-    facture,    // an invoice: its row, its rows per rate, and its lines' stamp
-    avoir,      // the lines cancelling an invoice: the rows written
-    duplicata,  // an invoice printed again, with the duplicate's number
-    paiement,   // a payment: the row written
-    lettrage,   // invoices and payments matched: their matching number
-    cloture,    // a day, month or year closed: its totals
-    ouverture,  // the journal begun: the tables as they stood, sealed
+    vente,       // a sale line rung up: the row written
+    annulation,  // a sale line cancelled at the till: the row removed
+    facture,     // an invoice: its row, its rows per rate, and its lines' stamp
+    avoir,       // the lines cancelling an invoice: the rows written
+    duplicata,   // an invoice printed again, with the duplicate's number
+    paiement,    // a payment: the row written
+    lettrage,    // invoices and payments matched: their matching number
+    cloture,     // a day, month or year closed: its totals
+    ouverture,   // the journal begun: the tables as they stood, sealed
+    remplissage, // a column added by a schema upgrade, filled in stored rows: their seal
 };
 
 QString nomEvenement(Evenement evenement);

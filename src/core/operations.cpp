@@ -13,7 +13,7 @@ namespace {
 
 const QString insertionOperation =
     QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle, "
-                   "tauxtva) VALUES (?, ?, ?, ?, ?, ?)");
+                   "tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?, ?)");
 
 } // namespace
 
@@ -49,7 +49,8 @@ Resultat<void> journaliserVente(QSqlDatabase& base, qint64 id) {
 
 // The line and its journal entry are written in one transaction: both or neither.
 Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient, double montant,
-                                const QString& codePaiement, const QString& libelle, TauxTVA taux) {
+                                const QString& codePaiement, const QString& libelle, TauxTVA taux,
+                                const QString& codeBete) {
     QString raison = texteBaseFermee();
     for (int essai = 0; essai < 2 && contexte.BaseDonnees.isOpen(); ++essai) {
         TransactionEcriture transaction(contexte.BaseDonnees);
@@ -62,6 +63,7 @@ Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient,
         requete.bindValue(3, codePaiementStocke(codePaiement));
         requete.bindValue(4, libelle);
         requete.bindValue(5, taux.pourcent());
+        requete.bindValue(6, codeBete.trimmed().isEmpty() ? QVariant() : QVariant(codeBete));
         if (requete.exec()) {
             const qint64 id = requete.lastInsertId().toLongLong();
             requete.finish();

@@ -43,3 +43,19 @@ Resultat<void> scellerJournal(QSqlDatabase& base) {
         return Resultat<void>::echec(entree.erreur);
     return {};
 }
+
+void SceauRemplissage::ajouter(qint64 cle, const QVariant& valeur) {
+    ++m_nombre;
+    m_empreinte.ajouter(
+        (QString::number(cle) + QLatin1Char(' ') + valeurCanonique(valeur) + QLatin1Char('\n'))
+            .toUtf8());
+}
+
+Enregistrement SceauRemplissage::terminer(const QString& table, const QString& colonne,
+                                          qint64 dernier) {
+    return {table,
+            {{QStringLiteral("colonne"), colonne},
+             {QStringLiteral("nombre"), m_nombre},
+             {QStringLiteral("dernier"), dernier},
+             {QStringLiteral("empreinte"), m_empreinte.terminer()}}};
+}

@@ -28,3 +28,17 @@ private:
 // Writes the journal's first entry, "ouverture": the seal of each kept table as it
 // stands (zeros for a new shop). Called in the transaction that creates the journal.
 Resultat<void> scellerJournal(QSqlDatabase& base);
+
+// The seal of a column that a schema upgrade added and filled in stored rows: the number
+// of rows filled, the key of the table's last row then, and a SHA-256 over "key value" and
+// a line feed for each row filled, in key order, the value as canonical text. Rows up to
+// that key are checked against it on that column, not against the entries that wrote them.
+class SceauRemplissage {
+public:
+    void ajouter(qint64 cle, const QVariant& valeur);
+    Enregistrement terminer(const QString& table, const QString& colonne, qint64 dernier);
+
+private:
+    qint64 m_nombre = 0;
+    Sha256Progressif m_empreinte;
+};

@@ -3,6 +3,7 @@
 #include "core/causesechec.h"
 #include "core/fichiersdurables.h"
 #include "core/poigneemoteur.h"
+#include "core/remplissagecodebete.h"
 #include "core/sceaujournal.h"
 
 #include <QFile>
@@ -114,9 +115,28 @@ const char* const schemaVersion6[] = {
     "tvaintracom TEXT, livraison TEXT)",
 };
 
+// Version 7: each sale line keeps its animal code apart (null on lines without one, and on
+// older lines whose text does not give it unambiguously), and the register finds a code's
+// lines by it, whatever its case, in date order. (The column is added only where missing:
+// a file rewound to an older version keeps it.)
+const char* const schemaVersion7[] = {
+    "CREATE INDEX IF NOT EXISTS operations_codebete ON OPERATIONS "
+    "(codebete COLLATE NOCASE, date)",
+};
+
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
     return requete.exec(QString::fromLatin1(instruction));
+}
+
+bool ajouterColonneCodeBete(QSqlDatabase& base) {
+    QSqlQuery requete(base);
+    if (!requete.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('OPERATIONS') "
+                                     "WHERE name = 'codebete'")) ||
+        !requete.next())
+        return false;
+    return requete.value(0).toInt() > 0 ||
+           executer(base, "ALTER TABLE OPERATIONS ADD COLUMN codebete TEXT");
 }
 
 int lireVersion(QSqlDatabase& base) {
@@ -252,6 +272,12 @@ bool mettreAJourSchema(QSqlDatabase& base) {
     if (depuis < 6)
         for (const char* instruction : schemaVersion6)
             ok = ok && executer(base, instruction);
+    if (depuis < 7) {
+        ok = ok && ajouterColonneCodeBete(base);
+        for (const char* instruction : schemaVersion7)
+            ok = ok && executer(base, instruction);
+        ok = ok && remplirCodesBetes(base).reussi();
+    }
     ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
     if (ok)
         return base.commit();

@@ -7,10 +7,11 @@
 // The shop database: one SQLite file with the tables OPERATIONS, CONSOMMATIONS,
 // CLIENTS, FACTURES and PAIEMENTS, FACTURES_TVA, the totals of each invoice per VAT
 // rate, JOURNAL, the chained record of every change to the sales, invoices and
-// payments, and CLIENTS_FACTURATION, a client's optional e-invoicing data.
+// payments, and CLIENTS_FACTURATION, a client's optional e-invoicing data. Each sale line
+// keeps its animal code apart, in OPERATIONS.codebete.
 
 // The schema version this program writes (PRAGMA user_version).
-constexpr int versionSchema = 6;
+constexpr int versionSchema = 7;
 
 // Date-times are stored as this text, sortable and exact to the second.
 inline const QString formatDateBase = QStringLiteral("yyyy-MM-dd HH:mm:ss");

@@ -157,6 +157,13 @@ void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom) {
     sortie += '=';
 }
 
+// Columns added to a kept table after the journal began, written only when they hold a
+// value: a row that leaves one empty has the text the entries before it wrote.
+bool colonneTardiveVide(QAnyStringView table, QAnyStringView nom, bool nulle) {
+    return nulle && QAnyStringView::equal(nom, QLatin1String("codebete")) &&
+           QAnyStringView::equal(table, QLatin1String("OPERATIONS"));
+}
+
 QString valeurCanonique(const QVariant& valeur) {
     QByteArray texte;
     ajouterValeur(texte, valeur);
@@ -168,6 +175,8 @@ QString texteCanonique(const Enregistrement& enregistrement, const QString& cham
     texte.reserve(256);
     texte += enregistrement.table.toUtf8();
     for (const auto& [nom, valeur] : enregistrement.champs) {
+        if (colonneTardiveVide(enregistrement.table, nom, valeur.isNull()))
+            continue;
         ajouterChampCanonique(texte, nom.toUtf8());
         if (!champNul.isEmpty() && nom == champNul)
             ajouterNulCanonique(texte);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -15,7 +16,9 @@
 // real the shortest text that reads back to the same double and always with a point or
 // an exponent (so 5 stored as a real is `5.0`, not `5`), a text in double quotes with
 // `"`, `\` and control characters escaped. A change below a cent, or a number stored as
-// a text, gives another text.
+// a text, gives another text. A column added to its table after the journal began
+// (OPERATIONS.codebete) is left out while null, so an older entry, which lacks it, reads
+// as the row with that column null.
 struct Enregistrement {
     QString table;
     QList<QPair<QString, QVariant>> champs;
@@ -26,6 +29,9 @@ struct Enregistrement {
 };
 
 QString valeurCanonique(const QVariant& valeur);
+// Whether the field `nom` of a row of `table` is left out of its text: a column added
+// after the journal began, while null.
+bool colonneTardiveVide(QAnyStringView table, QAnyStringView nom, bool nulle);
 // The pieces of a canonical text, appended in UTF-8, for a reader that builds a row's
 // text from the engine's own values: a field's ` name=`, then its value.
 void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom);

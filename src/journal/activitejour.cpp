@@ -94,7 +94,8 @@ std::optional<TotauxCloture> totauxJour(QSqlDatabase& base, const QDate& jour, Q
     ActiviteJour activite;
     while (requete->next()) {
         const std::optional<Evenement> evenement = evenementNomme(requete->value(1).toString());
-        if (!evenement || *evenement == Evenement::cloture || *evenement == Evenement::ouverture)
+        if (!evenement || *evenement == Evenement::cloture || *evenement == Evenement::ouverture ||
+            *evenement == Evenement::remplissage)
             continue;
         const auto lignes = lireEnregistrements(requete->value(2).toString());
         if (!lignes || !activite.ajouter(*evenement, *lignes)) {

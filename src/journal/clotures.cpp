@@ -40,11 +40,11 @@ std::optional<QStringList> periodesActives(QSqlDatabase& base, const Genre& genr
     auto requete = executerRequete(
         base,
         QStringLiteral("SELECT DISTINCT substr(moment, 1, ?) AS periode FROM JOURNAL "
-                       "WHERE sequence > ? AND evenement NOT IN (?, ?) "
+                       "WHERE sequence > ? AND evenement NOT IN (?, ?, ?) "
                        "AND substr(moment, 1, ?) < ? AND substr(moment, 1, ?) > ? "
                        "ORDER BY periode"),
         {genre.longueur, apres, nomEvenement(Evenement::cloture),
-         nomEvenement(Evenement::ouverture), genre.longueur,
+         nomEvenement(Evenement::ouverture), nomEvenement(Evenement::remplissage), genre.longueur,
          aujourdhui.toString(Qt::ISODate).left(genre.longueur), genre.longueur, depuis},
         &erreur);
     if (!requete)

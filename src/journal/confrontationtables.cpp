@@ -3,6 +3,7 @@
 #include "core/lecturebrute.h"
 #include "core/requeteliee.h"
 #include "core/sceaujournal.h"
+#include "journal/controleremplissage.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ int colonneNommee(const LectureBrute& lecture, const QString& nom) {
 class Confrontation {
 public:
     Confrontation(QSqlDatabase& base, EtatTable& etat)
-        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table),
+        : m_base(base), m_etat(etat), m_table(etat.table()), m_sceau(m_table), m_remplissage(etat),
           m_nomTable(m_table.nom.toUtf8()), m_nomTampon(m_table.tampon.toUtf8()) {
         std::sort(m_etat.supprimesAvant.begin(), m_etat.supprimesAvant.end(),
                   [this](const Enregistrement& a, const Enregistrement& b) {
@@ -84,10 +85,23 @@ public:
             m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre));
         const int colonneCle =
             colonneNommee(lecture, m_table.cleEntiere ? m_table.ordre : QString());
+        const int colonneRemplie = colonneNommee(lecture, m_remplissage.colonne());
+        m_tardives.clear();
+        for (int i = 0; i < lecture.colonnes(); ++i)
+            m_tardives.append(
+                colonneTardiveVide(m_table.nom, QUtf8StringView(lecture.nom(i)), true));
         while (lecture.suivante()) {
-            if (colonneCle >= 0 && conforme(lecture, m_etat.trouver(lecture.entier(colonneCle))))
-                continue;
-            if (auto defaut = ligne(enregistrementBrut(lecture, m_table.nom)))
+            if (colonneCle >= 0) {
+                const qint64 cle = lecture.entier(colonneCle);
+                const bool couverte = m_remplissage.couvre(cle);
+                if (conforme(lecture, m_etat.trouver(cle), couverte ? colonneRemplie : -1)) {
+                    if (couverte)
+                        m_remplissage.retenir(cle, lecture.valeur(colonneRemplie));
+                    continue;
+                }
+            }
+            if (auto defaut =
+                    ligne(m_remplissage.retenir(enregistrementBrut(lecture, m_table.nom))))
                 return defaut;
         }
         if (!lecture.erreur().isEmpty())
@@ -96,20 +110,30 @@ public:
         sceller(QString());
         if (auto defaut = comparerSceau())
             return defaut;
+        if (auto defaut = m_remplissage.terminer())
+            return defaut;
         return disparues();
     }
 
 private:
     // The row as its entry wrote it, stamp apart, and stamped as it said: the case of
-    // nearly every row, decided on the bytes the engine holds.
-    bool conforme(const LectureBrute& lecture, Attendu* attendu) {
+    // nearly every row, decided on the bytes the engine holds. The column `remplie`, which
+    // a schema upgrade filled, is taken as null, as the entry wrote it.
+    bool conforme(const LectureBrute& lecture, Attendu* attendu, int remplie) {
         if (!attendu || attendu->avantJournal || attendu->supprime)
             return false;
         m_texte.resize(0);
         m_texte += QByteArrayView(m_nomTable);
         QByteArray tampon = QByteArrayLiteral("null");
         for (int i = 0; i < lecture.colonnes(); ++i) {
+            const bool nulle = i == remplie || lecture.type(i) == LectureBrute::Type::nul;
+            if (nulle && m_tardives[i])
+                continue;
             ajouterChampCanonique(m_texte, lecture.nom(i));
+            if (i == remplie) {
+                ajouterNulCanonique(m_texte);
+                continue;
+            }
             if (lecture.nom(i) != m_nomTampon) {
                 ajouterValeurBrute(m_texte, lecture, i);
                 continue;
@@ -170,7 +194,7 @@ private:
             const Enregistrement& supprime = m_etat.supprimesAvant[m_supprime];
             if (!avant.isNull() && !clePrecede(m_table, cleEnregistrement(supprime), avant))
                 return;
-            m_sceau.ajouter(supprime);
+            m_sceau.ajouter(m_remplissage.sansColonne(supprime));
             ++m_supprime;
         }
     }
@@ -207,10 +231,12 @@ private:
     EtatTable& m_etat;
     const TableJournalisee& m_table;
     SceauTable m_sceau;
+    ControleRemplissage m_remplissage;
     qsizetype m_supprime = 0;
     const QByteArray m_nomTable;
     const QByteArray m_nomTampon;
     QByteArray m_texte;
+    QList<bool> m_tardives; // per column: left out of the text while null
 };
 
 } // namespace

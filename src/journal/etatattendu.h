@@ -42,6 +42,10 @@ public:
     // since, as they were removed.
     Enregistrement sceau;
     QList<Enregistrement> supprimesAvant;
+    // The seal of a column an upgrade filled (empty when none), and the rows it covers
+    // that were removed since, as they were removed.
+    Enregistrement remplissage;
+    QList<Enregistrement> retiresRemplis;
 
 private:
     const TableJournalisee* m_table;

@@ -165,7 +165,8 @@ std::optional<QString> ParcoursChaine::appliquer(const EntreeOctets& entree) {
             Attendu{resumeTexte(entree.donnees), tamponNul(), entree.sequence, entree.sequence};
         return std::nullopt;
     }
-    const bool tampons = *evenement != Evenement::ouverture && *evenement != Evenement::annulation;
+    const bool tampons = *evenement == Evenement::facture || *evenement == Evenement::avoir ||
+                         *evenement == Evenement::lettrage;
     for (qsizetype debut = 0; debut < entree.donnees.size();) {
         const qsizetype saut = entree.donnees.indexOf('\n', debut);
         const qsizetype fin = saut < 0 ? entree.donnees.size() : saut;
@@ -190,10 +191,17 @@ void ParcoursChaine::appliquerLigne(const Enregistrement& ligne, qint64 sequence
         etatTable->sceau = ligne;
         return;
     }
+    if (evenement == Evenement::remplissage) {
+        etatTable->remplissage = ligne;
+        return;
+    }
     const TableJournalisee& table = etatTable->table();
     const QString cle = cleEnregistrement(ligne);
     Attendu* attendu = etatTable->trouver(cle);
     if (evenement == Evenement::annulation) {
+        const QString colonne = etatTable->remplissage.valeur(QStringLiteral("colonne")).toString();
+        if (!colonne.isEmpty() && !ligne.valeur(colonne).isNull())
+            etatTable->retiresRemplis.append(ligne);
         if (!attendu) {
             etatTable->supprimesAvant.append(ligne);
             attendu = &etatTable->creer(cle);

@@ -3,6 +3,7 @@
 #include "outils/codesortie.h"
 #include "outils/commandearchiver.h"
 #include "outils/commandefec.h"
+#include "outils/commandetracabilite.h"
 #include "outils/commandeverifier.h"
 #include "outils/ecriture.h"
 
@@ -21,6 +22,8 @@ const QString usage = QStringLiteral(
     "                    vérifie la signature et les empreintes d'une archive\n"
     "  fec AAAA-MM-JJ AAAA-MM-JJ DOSSIER [BASE]\n"
     "                    écrit dans DOSSIER le fichier des écritures comptables de la période\n"
+    "  tracabilite AAAA-MM-JJ AAAA-MM-JJ FICHIER.csv [--code CODE] [BASE]\n"
+    "                    écrit le registre de traçabilité de la période en CSV\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
 
 using Commande = std::function<int(const QStringList&)>;
@@ -31,6 +34,7 @@ const std::map<QString, Commande>& commandes() {
         {QStringLiteral("archiver"), commandeArchiver},
         {QStringLiteral("verifier-archive"), commandeVerifierArchive},
         {QStringLiteral("fec"), commandeFec},
+        {QStringLiteral("tracabilite"), commandeTracabilite},
     };
     return toutes;
 }

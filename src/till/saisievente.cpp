@@ -90,7 +90,7 @@ void BAR::ConsommationClick(int index) {
 
     const Resultat<void> ligne =
         AjouterOperation(m_contexte, m_numeroClient, -(tarif.prix * quantite), QString(),
-                         libelleVente(ligne1, ligne2), taux);
+                         libelleVente(ligne1, ligne2), taux, m_codeBete->text());
     if (!ligne.reussi())
         ligneNonGardee(ligne.erreur);
 }

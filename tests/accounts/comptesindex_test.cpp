@@ -83,7 +83,8 @@ TEST_F(ComptesIndexTest, EarlierVersionsAreUpgraded) {
         ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString());
 
         EXPECT_EQ(valeur(QStringLiteral("PRAGMA user_version")).toInt(), versionSchema);
-        EXPECT_EQ(index("OPERATIONS"), (QStringList{QStringLiteral("operations_facturees"),
+        EXPECT_EQ(index("OPERATIONS"), (QStringList{QStringLiteral("operations_codebete"),
+                                                    QStringLiteral("operations_facturees"),
                                                     QStringLiteral("operations_ouvertes"),
                                                     QStringLiteral("operations_ticket")}));
         EXPECT_EQ(index("FACTURES"), (QStringList{QStringLiteral("factures_compte"),

@@ -46,9 +46,10 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.archiver->text(), QStringLiteral("&Archiver une période…"));
     EXPECT_EQ(c.exportFec->text(), QStringLiteral("&Exporter les écritures (FEC)…"));
     EXPECT_EQ(c.coordonneesBoutique->text(), QStringLiteral("Coordonnées de la &boutique…"));
+    EXPECT_EQ(c.tracabilite->text(), QStringLiteral("&Registre de traçabilité…"));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
               (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.archiver,
-                               c.exportFec, c.coordonneesBoutique}));
+                               c.exportFec, c.coordonneesBoutique, c.tracabilite}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
