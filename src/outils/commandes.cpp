@@ -2,6 +2,7 @@
 
 #include "outils/codesortie.h"
 #include "outils/commandearchiver.h"
+#include "outils/commandefacturx.h"
 #include "outils/commandeverifier.h"
 #include "outils/ecriture.h"
 
@@ -18,6 +19,8 @@ const QString usage = QStringLiteral(
     "                    écrit dans DOSSIER l'archive signée du journal de la période\n"
     "  verifier-archive FICHIER\n"
     "                    vérifie la signature et les empreintes d'une archive\n"
+    "  facturx-lire FICHIER\n"
+    "                    affiche la facture XML d'un PDF Factur-X\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
 
 using Commande = std::function<int(const QStringList&)>;
@@ -27,6 +30,7 @@ const std::map<QString, Commande>& commandes() {
         {QStringLiteral("verifier"), commandeVerifier},
         {QStringLiteral("archiver"), commandeArchiver},
         {QStringLiteral("verifier-archive"), commandeVerifierArchive},
+        {QStringLiteral("facturx-lire"), commandeLireFacturX},
     };
     return toutes;
 }
