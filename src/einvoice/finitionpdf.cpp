@@ -4,6 +4,7 @@
 #include "einvoice/xmpfacturx.h"
 
 #include <QFile>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEFStreamObjectHelper.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>

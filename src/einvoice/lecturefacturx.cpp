@@ -3,6 +3,7 @@
 #include "einvoice/finitionpdf.h"
 
 #include <QFile>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 

@@ -94,7 +94,6 @@ TEST_F(PdfFacturX, CarriesTheXmlAsAnAssociatedFileOfAPdfA3) {
     for (const char* attendue : {"%PDF-1.7",
                                  "/AF [",
                                  "/AFRelationship /Data",
-                                 "/Subtype /text#2Fxml",
                                  "/EmbeddedFiles",
                                  "/UF (factur-x.xml)",
                                  "/F (factur-x.xml)",
@@ -114,11 +113,15 @@ TEST_F(PdfFacturX, CarriesTheXmlAsAnAssociatedFileOfAPdfA3) {
                                  "<xmp:CreateDate>",
                                  "<xmp:CreatorTool>PLIXOR Boucherie</xmp:CreatorTool>"})
         EXPECT_TRUE(qdf.contains(attendue)) << attendue;
+    // The MIME type text/xml, its "/" written as #2F (in either case).
+    EXPECT_TRUE(qdf.toLower().contains("/subtype /text#2fxml"));
     EXPECT_FALSE(qdf.contains("/Encrypt"));
     const QString fontes = QString::fromUtf8(lancer(QStringLiteral("pdffonts"), {chemin}).texte);
-    for (const QString& ligne : fontes.split(QLatin1Char('\n')).mid(2))
-        if (!ligne.trimmed().isEmpty())
+    for (const QString& ligne : fontes.split(QLatin1Char('\n')).mid(2)) {
+        if (!ligne.trimmed().isEmpty()) {
             EXPECT_TRUE(ligne.contains(QStringLiteral(" yes "))) << ligne.toStdString();
+        }
+    }
 }
 
 // The page a person reads is the one Qt draws for a plain PDF, pixel for pixel.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -86,30 +87,25 @@ XmlLu lireXmlCii(const QByteArray& xml) {
     QStringList pile;
     QMap<QString, QStringList>* ligne = nullptr;
     qsizetype profondeurLigne = 0;
+    // A value under its path from the root, and from its line item when it stands in one.
+    const auto garder = [&](const QString& suffixe, const QString& valeur) {
+        noter(lu.valeurs, pile.mid(1).join(QLatin1Char('/')) + suffixe, valeur);
+        if (ligne)
+            noter(*ligne, pile.mid(profondeurLigne).join(QLatin1Char('/')) + suffixe, valeur);
+    };
     while (!lecteur.atEnd()) {
         lecteur.readNext();
         if (lecteur.isStartElement()) {
             pile.append(lecteur.name().toString());
-            const QString chemin = pile.mid(1).join(QLatin1Char('/'));
-            if (chemin == cheminLigne) {
-                lu.lignes.append({});
+            if (pile.mid(1).join(QLatin1Char('/')) == cheminLigne) {
+                lu.lignes.append(QMap<QString, QStringList>());
                 ligne = &lu.lignes.last();
                 profondeurLigne = pile.size();
             }
-            for (const QXmlStreamAttribute& attribut : lecteur.attributes()) {
-                noter(lu.valeurs, chemin + QLatin1Char('@') + attribut.name(),
-                      attribut.value().toString());
-                if (ligne)
-                    noter(*ligne,
-                          pile.mid(profondeurLigne).join(QLatin1Char('/')) + QLatin1Char('@') +
-                              attribut.name(),
-                          attribut.value().toString());
-            }
+            for (const QXmlStreamAttribute& attribut : lecteur.attributes())
+                garder(QLatin1Char('@') + attribut.name().toString(), attribut.value().toString());
         } else if (lecteur.isCharacters() && !lecteur.isWhitespace()) {
-            noter(lu.valeurs, pile.mid(1).join(QLatin1Char('/')), lecteur.text().toString());
-            if (ligne)
-                noter(*ligne, pile.mid(profondeurLigne).join(QLatin1Char('/')),
-                      lecteur.text().toString());
+            garder(QString(), lecteur.text().toString());
         } else if (lecteur.isEndElement()) {
             if (ligne && pile.size() == profondeurLigne)
                 ligne = nullptr;

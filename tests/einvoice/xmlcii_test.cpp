@@ -159,7 +159,7 @@ TEST_F(XmlFacture, BuyerFieldsAndAnEscapedName) {
     const FactureCiiLue lue = lireFactureCii(base.contexte(), numero);
     ASSERT_TRUE(lue.facture);
     const QByteArray octets = xmlCii(*lue.facture);
-    EXPECT_TRUE(octets.contains("Caf\xC3\xA9 \"Chez Zo\xC3\xA9\" &amp; fils &lt;Lyon&gt;"));
+    EXPECT_TRUE(octets.contains("Caf\xC3\xA9 &quot;Chez Zo\xC3\xA9&quot; &amp; fils &lt;Lyon&gt;"));
     const XmlLu lu = lireXmlCii(octets);
     ASSERT_TRUE(lu.erreur.isEmpty());
     EXPECT_EQ(lu.un(acheteur + QStringLiteral("Name")), nom);
