@@ -77,6 +77,10 @@ TEST_F(PdfFacturX, CarriesTheXmlAsAnAssociatedFileOfAPdfA3) {
     base.boutique();
     const QString chemin = ecrire(QStringLiteral("FACTURE.pdf"));
     EXPECT_EQ(lancer(QStringLiteral("qpdf"), {QStringLiteral("--check"), chemin}).code, 0);
+    // The page drawn on the way is gone with its folder.
+    EXPECT_TRUE(QDir(QFileInfo(chemin).path())
+                    .entryList({QStringLiteral(".facturx-*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
     const QByteArray attendu = xmlCii(*lireFactureCii(base.contexte(), numero).facture);
     EXPECT_EQ(
         lancer(QStringLiteral("qpdf"), {QStringLiteral("--show-attachment=factur-x.xml"), chemin})
@@ -148,7 +152,6 @@ TEST_F(PdfFacturX, WithoutShopDataAPlainPdfAndTheSentence) {
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(fichier.readAll().contains("GTS_PDFA1"));
-    EXPECT_FALSE(QFile::exists(chemin + QStringLiteral(".page")));
 }
 
 // An invoice written before invoices kept their totals per rate is a plain PDF/A, silently.
