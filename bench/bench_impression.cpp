@@ -1,14 +1,18 @@
 // plixor_bench_impression: a 500-line invoice (about 20 pages) of a client of the generated
 // shop database, on the shop's letterhead: every page composed for the preview, the PDF
-// written, and another page shown in the preview window. Each figure is printed beside
-// its target. PLIXOR_BENCH_LINES sets the database's size.
+// written, plain and as a Factur-X file, and another page shown in the preview window. Each figure
+// is printed beside its target. PLIXOR_BENCH_LINES sets the database's size.
 
 #include "banc.h"
 #include "controls/picturebox.h"
 #include "core/contexteapplication.h"
 #include "core/montant.h"
+#include "core/parametreini.h"
+#include "core/requeteliee.h"
 #include "core/shopdatabase.h"
+#include "core/totauxtva.h"
 #include "core/tva.h"
+#include "einvoice/pdffacture.h"
 #include "generation/catalogue.h"
 #include "generation/clientsgeneres.h"
 #include "generation/ecrituresbase.h"
@@ -65,6 +69,35 @@ QString ecrireFacture(QSqlDatabase& base, int& client) {
     return {};
 }
 
+// The invoice's totals per rate, from its lines, as invoicing writes them.
+QString ecrireTotauxParTaux(QSqlDatabase& base) {
+    TotauxTVA totaux;
+    auto lignes = executerRequete(
+        base, QStringLiteral("SELECT prix, tauxtva FROM OPERATIONS WHERE facture = ?"), {numero});
+    while (lignes && lignes->next())
+        totaux.ajouter(lignes->value(0).toDouble(), tauxStocke(lignes->value(1)));
+    QString erreur;
+    for (const TotauxTVA::Taux& taux : totaux.parTaux())
+        if (!executerRequete(base, QStringLiteral("INSERT INTO FACTURES_TVA VALUES (?, ?, ?, ?)"),
+                             {numero, taux.taux.pourcent(), taux.ht.euros(), taux.tva.euros()},
+                             &erreur))
+            return erreur;
+    return {};
+}
+
+// The shop's legal data the Factur-X file needs.
+void ecrireBoutique(const ContexteApplication& contexte) {
+    const std::pair<const char*, const char*> reglages[] = {
+        {"raison sociale", "Boucherie du banc"},
+        {"siret", "73282932000074"},
+        {"tva intracommunautaire", "FR44732829320"},
+        {"conditions de paiement", "30 jours"},
+    };
+    for (const auto& [cle, valeur] : reglages)
+        contexte.parametre(QStringLiteral("boutique"), QString::fromUtf8(cle),
+                           QString::fromUtf8(valeur), Ecrire);
+}
+
 QString letterhead(const QString& dossierProgramme) {
     const QString cible = QDir(dossierProgramme).filePath(QStringLiteral("feuille a entete.wmf"));
     QFile::remove(cible);
@@ -111,6 +144,28 @@ void ecrirePdf(benchmark::State& etat) {
     etat.SetLabel("cible < 500 ms");
 }
 
+// The same PDF as the preview's button writes it: drawn, then finished as a Factur-X file.
+void ecrireFacturX(benchmark::State& etat) {
+    ContexteApplication contexte({banc->programme.path(), QStringLiteral("plixor_boucherie")});
+    contexte.ouvrirBaseDonnees(banc->chemin);
+    ecrireBoutique(contexte);
+    const QString fichier = QDir(banc->programme.path()).filePath(QStringLiteral("facturx.pdf"));
+    for (auto _ : etat) {
+        const EnTete entete = EnTete::charger(banc->programme.path());
+        const PdfFacture pdf = ecrirePdfFacture(
+            fichier,
+            [&](Surface& feuilles) {
+                imprimer(feuilles, toutesLesPages, contexte.BaseDonnees, numero, banc->client,
+                         entete);
+            },
+            contexte, numero);
+        if (!pdf.ecrit || !pdf.message.isEmpty())
+            etat.SkipWithError(pdf.message.toStdString().c_str());
+    }
+    etat.counters["octets"] = static_cast<double>(QFileInfo(fichier).size());
+    etat.SetLabel("cible < 500 ms");
+}
+
 // A page chosen in the preview's list: composed afresh and painted on the window.
 void autrePage(benchmark::State& etat) {
     ContexteApplication contexte({banc->programme.path(), QStringLiteral("plixor_boucherie")});
@@ -137,6 +192,8 @@ int main(int argc, char** argv) {
         objectifTemps("composer les 20 pages de l'aperçu d'une facture de 500 lignes, médiane",
                       "apercu_toutes_les_pages_500_lignes", 100),
         objectifTemps("écrire le PDF d'une facture de 500 lignes, médiane", "pdf_500_lignes", 500),
+        objectifTemps("écrire le PDF Factur-X d'une facture de 500 lignes, médiane",
+                      "facturx_500_lignes", 500),
         objectifTemps("montrer une autre page de l'aperçu, médiane", "apercu_autre_page", 16),
     };
     return executerBanc(
@@ -145,7 +202,9 @@ int main(int argc, char** argv) {
              banc->chemin = copie;
              QString erreur = modifierBase(copie, [](QSqlDatabase& base) {
                  base.transaction();
-                 const QString ecrit = ecrireFacture(base, banc->client);
+                 QString ecrit = ecrireFacture(base, banc->client);
+                 if (ecrit.isEmpty())
+                     ecrit = ecrireTotauxParTaux(base);
                  return ecrit.isEmpty() && base.commit() ? QString() : ecrit;
              });
              if (erreur.isEmpty())
@@ -153,6 +212,7 @@ int main(int argc, char** argv) {
              for (const auto& [nom, fonction] :
                   {std::pair{"apercu_toutes_les_pages_500_lignes", &composerApercu},
                    {"pdf_500_lignes", &ecrirePdf},
+                   {"facturx_500_lignes", &ecrireFacturX},
                    {"apercu_autre_page", &autrePage}})
                  benchmark::RegisterBenchmark(nom, fonction)
                      ->Unit(benchmark::kMillisecond)

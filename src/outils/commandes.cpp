@@ -2,6 +2,7 @@
 
 #include "outils/codesortie.h"
 #include "outils/commandearchiver.h"
+#include "outils/commandefacturx.h"
 #include "outils/commandefec.h"
 #include "outils/commandetracabilite.h"
 #include "outils/commandeverifier.h"
@@ -24,6 +25,8 @@ const QString usage = QStringLiteral(
     "                    écrit dans DOSSIER le fichier des écritures comptables de la période\n"
     "  tracabilite AAAA-MM-JJ AAAA-MM-JJ FICHIER.csv [--code CODE] [BASE]\n"
     "                    écrit le registre de traçabilité de la période en CSV\n"
+    "  facturx-lire FICHIER\n"
+    "                    affiche la facture XML d'un PDF Factur-X\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
 
 using Commande = std::function<int(const QStringList&)>;
@@ -35,6 +38,7 @@ const std::map<QString, Commande>& commandes() {
         {QStringLiteral("verifier-archive"), commandeVerifierArchive},
         {QStringLiteral("fec"), commandeFec},
         {QStringLiteral("tracabilite"), commandeTracabilite},
+        {QStringLiteral("facturx-lire"), commandeLireFacturX},
     };
     return toutes;
 }

@@ -8,7 +8,7 @@
 #include "core/donneesboutique.h"
 #include "core/parametreini.h"
 #include "core/twips.h"
-#include "printing/documentpdf.h"
+#include "einvoice/pdffacture.h"
 #include "printing/duplicata.h"
 #include "printing/feuillea4.h"
 #include "printing/surfacepeintre.h"
@@ -255,8 +255,11 @@ void Impression::ecrirePdf(const QString& chemin) {
     const auto composer = [&](Surface& feuilles) {
         CompositionFacture(*donnees, feuilles, m_entete).imprimer(toutesLesPages);
     };
-    if (!ecrireDocumentPdf(chemin, composer))
+    const PdfFacture pdf = ecrirePdfFacture(chemin, composer, m_contexte, m_controles.clef->text());
+    if (!pdf.ecrit)
         signaler(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit.").arg(chemin));
+    else if (!pdf.message.isEmpty())
+        signaler(pdf.message);
 }
 
 // A duplicate is noted in the journal before it is made; when it cannot be, it is not made.

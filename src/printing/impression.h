@@ -21,8 +21,9 @@ class xpcmdbutton;
 
 // The print preview: one invoice or credit note shown as an A4 page, a page chooser, a
 // vertical scroll bar (the page can also be dragged with the mouse), and buttons to print
-// it on A4 to the default printer or to save it as a PDF/A-1b file. The invoice is the one
-// whose number `clef` shows; every page shown is composed afresh from the database.
+// it on A4 to the default printer or to save it as a PDF file (a Factur-X file when it
+// can be, see einvoice/pdffacture.h). The invoice is the one whose number `clef` shows;
+// every page shown is composed afresh from the database.
 class Impression : public QWidget {
     Q_OBJECT
 
