@@ -1,54 +1,39 @@
 #include "einvoice/vendeurcii.h"
 
 #include "core/contexteapplication.h"
+#include "core/donneesboutique.h"
+#include "core/identifiants.h"
 #include "core/parametreini.h"
 #include "einvoice/adressecii.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-const QString section = QStringLiteral("boutique");
-
-QString reglage(const ContexteApplication& contexte, const QString& cle) {
-    return contexte.parametre(section, cle, QString(), Lire).trimmed();
-}
-
-QString sansEspaces(QString texte) {
-    texte.remove(QRegularExpression(QStringLiteral(R"(\s)")));
-    return texte;
-}
 
 // The legal form, capital and registration, as one note: "SARL au capital de 8000 €,
 // RCS Paris 123 456 789".
-QString mentionsLegales(const ContexteApplication& contexte) {
+QString mentionsLegales(const DonneesBoutique& boutique) {
     QStringList parties;
-    const QString forme = reglage(contexte, QStringLiteral("forme juridique"));
-    const QString capital = reglage(contexte, QStringLiteral("capital"));
-    if (!forme.isEmpty())
-        parties.append(forme);
-    if (!capital.isEmpty())
-        parties.append(QStringLiteral("au capital de %1 €").arg(capital));
+    if (!boutique.formeJuridique.isEmpty())
+        parties.append(boutique.formeJuridique);
+    if (!boutique.capital.isEmpty())
+        parties.append(QStringLiteral("au capital de %1 €").arg(boutique.capital));
     QString mention = parties.join(QLatin1Char(' '));
-    const QString rcs = reglage(contexte, QStringLiteral("rcs"));
-    if (!rcs.isEmpty())
-        mention += (mention.isEmpty() ? QString() : QStringLiteral(", ")) + rcs;
+    if (!boutique.rcs.isEmpty())
+        mention += (mention.isEmpty() ? QString() : QStringLiteral(", ")) + boutique.rcs;
     return mention;
 }
 
-QList<NoteCii> notes(const ContexteApplication& contexte, bool tvaSurDebits) {
+// The notes of the printed page's legal sentences, in the shop's own words.
+QList<NoteCii> notes(const DonneesBoutique& boutique) {
     QList<NoteCii> notes;
-    const QString legales = mentionsLegales(contexte);
+    const QString legales = mentionsLegales(boutique);
     if (!legales.isEmpty())
         notes.append({QStringLiteral("REG"), legales});
-    notes.append({QStringLiteral("PMD"),
-                  QStringLiteral("En cas de retard de paiement, une pénalité égale à trois fois "
-                                 "le taux d'intérêt légal est exigible.")});
+    notes.append({QStringLiteral("PMD"), boutique.phrasePenalites()});
     notes.append({QStringLiteral("PMT"),
                   QStringLiteral("Indemnité forfaitaire pour frais de recouvrement en cas de "
                                  "retard de paiement : 40 €.")});
-    notes.append({QStringLiteral("AAB"), QStringLiteral("Pas d'escompte pour paiement anticipé.")});
-    if (tvaSurDebits)
+    notes.append({QStringLiteral("AAB"), boutique.escompte});
+    if (boutique.tvaSurDebits)
         notes.append({QStringLiteral("TXD"), QStringLiteral("TVA acquittée sur les débits.")});
     return notes;
 }
@@ -56,28 +41,28 @@ QList<NoteCii> notes(const ContexteApplication& contexte, bool tvaSurDebits) {
 } // namespace
 
 DonneesVendeur lireVendeur(const ContexteApplication& contexte) {
+    const DonneesBoutique boutique =
+        lireDonneesBoutique(contexte.FichierParametres, contexte.programme());
     DonneesVendeur vendeur;
     PartieCii& partie = vendeur.partie;
-    partie.nom = reglage(contexte, QStringLiteral("raison sociale"));
-    lireAdresse(reglage(contexte, QStringLiteral("adresse")), partie);
-    const QString codePostal = reglage(contexte, QStringLiteral("code postal"));
-    const QString ville = reglage(contexte, QStringLiteral("ville"));
-    if (!codePostal.isEmpty())
-        partie.codePostal = codePostal;
-    if (!ville.isEmpty())
-        partie.ville = ville;
-    const QString pays = reglage(contexte, QStringLiteral("pays"));
-    partie.pays = pays.isEmpty() ? QStringLiteral("FR") : pays.toUpper();
-    partie.siret = sansEspaces(reglage(contexte, QStringLiteral("siret")));
+    partie.nom = boutique.raisonSociale.trimmed();
+    lireAdresse(boutique.adresse, partie);
+    if (!boutique.codePostal.trimmed().isEmpty())
+        partie.codePostal = boutique.codePostal.trimmed();
+    if (!boutique.ville.trimmed().isEmpty())
+        partie.ville = boutique.ville.trimmed();
+    partie.pays = boutique.pays.trimmed().toUpper();
+    partie.siret = sansEspaces(boutique.siret);
     partie.siren = partie.siret.left(9);
-    partie.tva = sansEspaces(reglage(contexte, QStringLiteral("tva intracommunautaire")));
-    vendeur.conditionsPaiement = reglage(contexte, QStringLiteral("conditions de paiement"));
-    vendeur.iban = sansEspaces(reglage(contexte, QStringLiteral("iban")));
-    vendeur.tvaSurDebits =
-        reglage(contexte, QStringLiteral("tva sur les debits")).toLower() == QStringLiteral("oui");
-    vendeur.notes = notes(contexte, vendeur.tvaSurDebits);
-    for (const QString& famille :
-         reglage(contexte, QStringLiteral("familles de services")).split(QLatin1Char(';')))
+    partie.tva = sansEspaces(boutique.tvaIntracom);
+    vendeur.conditionsPaiement = boutique.conditionsPaiement.trimmed();
+    vendeur.iban = sansEspaces(boutique.iban);
+    vendeur.tvaSurDebits = boutique.tvaSurDebits;
+    vendeur.notes = notes(boutique);
+    // Which product families are services is a setting of the products, beside the shop's.
+    const QString services = contexte.parametre(
+        QStringLiteral("boutique"), QStringLiteral("familles de services"), QString(), Lire);
+    for (const QString& famille : services.split(QLatin1Char(';')))
         if (!famille.trimmed().isEmpty())
             vendeur.famillesServices.append(famille.trimmed().toLower());
     return vendeur;
