@@ -23,7 +23,7 @@ EcrituresBase::EcrituresBase(const QSqlDatabase& base)
       m_client(preparer(QStringLiteral("INSERT INTO CLIENTS (numero, nom, adresse, telephone, "
                                        "fax, email) VALUES (?, ?, ?, ?, ?, ?)"))),
       m_ligne(preparer(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                                      "paiement, libelle) VALUES (?, ?, ?, ?, ?)"))),
+                                      "paiement, libelle, codebete) VALUES (?, ?, ?, ?, ?, ?)"))),
       m_tampon(preparer(QStringLiteral("UPDATE OPERATIONS SET facture = ? "
                                        "WHERE numeroreservation = ? AND date = ?"))),
       m_facture(preparer(QStringLiteral("INSERT INTO FACTURES (FACTURE, numeroreservation, date, "
@@ -68,13 +68,14 @@ bool EcrituresBase::ajouterClient(const ClientGenere& client) {
 }
 
 bool EcrituresBase::ajouterLigne(int client, const QString& date, double prix,
-                                 const QString& libelle) {
+                                 const QString& libelle, const QString& codeBete) {
     m_ligne.bindValue(0, client);
     m_ligne.bindValue(1, date);
     m_ligne.bindValue(2, prix);
     static const QString sansPaiement = codePaiementStocke(QString());
     m_ligne.bindValue(3, sansPaiement);
     m_ligne.bindValue(4, libelle);
+    m_ligne.bindValue(5, codeBete.isEmpty() ? QVariant() : QVariant(codeBete));
     return executer(m_ligne);
 }
 

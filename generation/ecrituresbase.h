@@ -15,7 +15,8 @@ public:
 
     bool ajouterProduit(const ProduitGenere& produit);
     bool ajouterClient(const ClientGenere& client);
-    bool ajouterLigne(int client, const QString& date, double prix, const QString& libelle);
+    bool ajouterLigne(int client, const QString& date, double prix, const QString& libelle,
+                      const QString& codeBete);
     bool tamponnerTicket(const QString& facture, int client, const QString& date);
     bool ajouterFacture(const QString& facture, int client, const QString& date, double totalHt,
                         double totalTtc, const QString& lettrage);

@@ -9,7 +9,7 @@
 // same file content.
 
 // Raised whenever the generated content changes, so that cached databases are rebuilt.
-constexpr int versionGenerateur = 5;
+constexpr int versionGenerateur = 6;
 constexpr std::uint32_t graineParDefaut = 20160104;
 
 struct ReglagesGeneration {

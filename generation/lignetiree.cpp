@@ -10,8 +10,9 @@ std::optional<double> ecrireLigneTiree(EcrituresBase& ecritures,
     const ProduitGenere& produit = hasard.parmi(catalogue);
     const double quantite = quantiteVendue(produit, hasard);
     const double montant = -(produit.prix * quantite);
-    if (!ecritures.ajouterLigne(client, date, montant,
-                                texteLigneVente(produit, QStringLiteral("FR1234567890"), quantite)))
+    const QString code = QStringLiteral("FR1234567890");
+    if (!ecritures.ajouterLigne(client, date, montant, texteLigneVente(produit, code, quantite),
+                                code))
         return std::nullopt;
     return montant;
 }

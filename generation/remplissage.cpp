@@ -64,8 +64,9 @@ bool Remplissage::ecrireTicket(int nombreLignes, BilanGeneration& bilan) {
         const ProduitGenere& produit = m_hasard.parmi(m_catalogue);
         const double quantite = quantiteVendue(produit, m_hasard);
         const double prix = -(produit.prix * quantite);
-        const QString texte = texteLigneVente(produit, codeBete(produit), quantite);
-        if (!m_ecritures.ajouterLigne(client, date, prix, texte))
+        const QString code = codeBete(produit);
+        if (!m_ecritures.ajouterLigne(client, date, prix, texteLigneVente(produit, code, quantite),
+                                      code))
             return false;
         somme += prix;
     }
