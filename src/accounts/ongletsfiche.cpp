@@ -79,6 +79,8 @@ QWidget* creerOngletFicheClient(QWidget* parent, ControlesFicheClients& c) {
     // Beside the number, where the row has room, so the record's fields keep their places.
     c.facturationElectronique = new QPushButton(QStringLiteral("Facturation électronique…"), page);
     c.facturationElectronique->setObjectName(QStringLiteral("facturationElectronique"));
+    // No taller than the number's label, so the row, and the fields below, do not move.
+    c.facturationElectronique->setMaximumHeight(c.clientnumero->sizeHint().height());
     grille->addWidget(c.facturationElectronique, 0, 1, Qt::AlignRight);
     grille->addWidget(etiquette(page, "Label3", QStringLiteral("Nom : ")), 1, 0);
     grille->addWidget(c.clientnom = champ(page, "clientnom"), 1, 1);
