@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const std::array<CoordonneesBoutique::Champ, 14> CoordonneesBoutique::champs{{
+const std::array<CoordonneesBoutique::Champ, 15> CoordonneesBoutique::champs{{
     {"raisonSociale", "Raison sociale :", &DonneesBoutique::raisonSociale},
     {"formeJuridique", "Forme juridique :", &DonneesBoutique::formeJuridique},
     {"capital", "Capital :", &DonneesBoutique::capital},
@@ -25,6 +25,8 @@ const std::array<CoordonneesBoutique::Champ, 14> CoordonneesBoutique::champs{{
     {"conditionsPaiement", "Conditions de paiement :", &DonneesBoutique::conditionsPaiement},
     {"escompte", "Escompte :", &DonneesBoutique::escompte},
     {"tauxPenalites", "Taux des pénalités de retard :", &DonneesBoutique::tauxPenalites},
+    {"famillesServices",
+     "Familles vendues comme services (séparées par ;) :", &DonneesBoutique::famillesServices},
 }};
 
 CoordonneesBoutique::CoordonneesBoutique(ContexteApplication& contexte, QWidget* parent)

@@ -26,11 +26,11 @@ public:
         const char* libelle;
         QString DonneesBoutique::*donnee;
     };
-    static const std::array<Champ, 14> champs;
+    static const std::array<Champ, 15> champs;
 
     // The named controls; `textes` in the order of `champs`.
     struct Controles {
-        std::array<QLineEdit*, 14> textes;
+        std::array<QLineEdit*, 15> textes;
         QCheckBox* tvaSurDebits;
         QCheckBox* mentionsEnPied;
         QPushButton* enregistrer;

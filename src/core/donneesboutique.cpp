@@ -16,7 +16,7 @@ struct CleTexte {
     QString DonneesBoutique::*champ;
 };
 
-const std::array<CleTexte, 14> clesTextes{{
+const std::array<CleTexte, 15> clesTextes{{
     {"raison sociale", &DonneesBoutique::raisonSociale},
     {"adresse", &DonneesBoutique::adresse},
     {"code postal", &DonneesBoutique::codePostal},
@@ -31,6 +31,7 @@ const std::array<CleTexte, 14> clesTextes{{
     {"conditions de paiement", &DonneesBoutique::conditionsPaiement},
     {"escompte", &DonneesBoutique::escompte},
     {"taux des penalites", &DonneesBoutique::tauxPenalites},
+    {"familles de services", &DonneesBoutique::famillesServices},
 }};
 
 struct CleOuiNon {
@@ -54,6 +55,14 @@ QString DonneesBoutique::phrasePenalites() const {
                           "exigibles, ainsi qu'une indemnité forfaitaire pour frais de "
                           "recouvrement de 40 €.")
         .arg(tauxPenalites);
+}
+
+QStringList DonneesBoutique::famillesDeServices() const {
+    QStringList familles;
+    for (const QString& famille : famillesServices.split(QLatin1Char(';')))
+        if (!famille.trimmed().isEmpty())
+            familles.append(famille.trimmed().toLower());
+    return familles;
 }
 
 DonneesBoutique lireDonneesBoutique(const QString& store, const ProgramLocation& programme) {

@@ -3,6 +3,7 @@
 #include "core/programlocation.h"
 
 #include <QString>
+#include <QStringList>
 
 // The shop's legal data, section "boutique" of the settings file: what an invoice to a
 // company must state about its seller. An empty text means "not given".
@@ -23,6 +24,8 @@ struct DonneesBoutique {
     QString escompte = QStringLiteral("Pas d'escompte pour paiement anticipé.");
     // The late-payment penalty rate, in words or as a percentage.
     QString tauxPenalites = QStringLiteral("trois fois le taux d'intérêt légal");
+    // The product families sold as services (a caterer's service), separated by ";".
+    QString famillesServices;
     bool tvaSurDebits = false;
     // The legal mentions are printed at the foot of each invoice page, for a letterhead
     // that does not carry them.
@@ -33,6 +36,8 @@ struct DonneesBoutique {
     // The legal sentence on late payment, with the penalty rate and the fixed €40
     // recovery indemnity.
     QString phrasePenalites() const;
+    // The families of famillesServices, in lower case.
+    QStringList famillesDeServices() const;
 };
 
 // Reads section "boutique" of the settings store `store`; a missing or empty key keeps

@@ -3,6 +3,7 @@
 #include "core/montant.h"
 #include "core/totauxtva.h"
 #include "core/tva.h"
+#include "printing/categorieoperation.h"
 
 #include <QDate>
 #include <QList>
@@ -43,9 +44,6 @@ struct NoteCii {
     QString sujet;
     QString texte;
 };
-
-// What the operation is: goods, services or both (the reform's operation category).
-enum class CategorieOperation { biens, services, mixte };
 
 struct FactureCii {
     QString numero;

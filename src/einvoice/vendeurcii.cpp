@@ -3,7 +3,6 @@
 #include "core/contexteapplication.h"
 #include "core/donneesboutique.h"
 #include "core/identifiants.h"
-#include "core/parametreini.h"
 #include "einvoice/adressecii.h"
 
 namespace {
@@ -59,12 +58,7 @@ DonneesVendeur lireVendeur(const ContexteApplication& contexte) {
     vendeur.iban = sansEspaces(boutique.iban);
     vendeur.tvaSurDebits = boutique.tvaSurDebits;
     vendeur.notes = notes(boutique);
-    // Which product families are services is a setting of the products, beside the shop's.
-    const QString services = contexte.parametre(
-        QStringLiteral("boutique"), QStringLiteral("familles de services"), QString(), Lire);
-    for (const QString& famille : services.split(QLatin1Char(';')))
-        if (!famille.trimmed().isEmpty())
-            vendeur.famillesServices.append(famille.trimmed().toLower());
+    vendeur.famillesServices = boutique.famillesDeServices();
     return vendeur;
 }
 

@@ -71,7 +71,7 @@ PagesComposees CompositionFacture::imprimer(int pageaimprimer) {
     if (m_dest.y() > limite() && !sautDePage(pageaimprimer))
         return {m_page, true, true, QString()};
     ecrireTotaux();
-    ecrireTvaSurDebits();
+    ecrireMentionsOperation();
     ecrireRappel();
     return {m_page, false, true, QString()};
 }
@@ -233,12 +233,19 @@ void CompositionFacture::ecrireTotaux() {
     m_dest.contour({gaucheTotaux, haut}, {droiteTotaux, m_dest.y() + 1}, Qt::black);
 }
 
-void CompositionFacture::ecrireTvaSurDebits() {
-    if (!m_donnees.vendeur.tvaSurDebits)
-        return;
-    m_dest.setX(gaucheTotaux);
-    m_dest.setY(m_dest.y() + 2);
-    m_dest.ecrire(QStringLiteral("TVA acquittée sur les débits"), true);
+// Under the totals, for a shop that gave its legal data: what the invoice sells, and
+// whether VAT is paid on debits.
+void CompositionFacture::ecrireMentionsOperation() {
+    QStringList mentions;
+    if (!m_donnees.vendeur.siret.trimmed().isEmpty())
+        mentions.append(texteCategorie(m_donnees.categorie));
+    if (m_donnees.vendeur.tvaSurDebits)
+        mentions.append(QStringLiteral("TVA acquittée sur les débits"));
+    for (const QString& mention : mentions) {
+        m_dest.setX(gaucheTotaux);
+        m_dest.setY(m_dest.y() + 2);
+        m_dest.ecrire(mention, true);
+    }
 }
 
 void CompositionFacture::ecrireRappel() {
@@ -263,6 +270,6 @@ PagesComposees imprimer(Surface& dest, int pageaimprimer, const QSqlDatabase& ba
         lireDonneesFacture(base, numero, clientCourant, &erreur);
     if (!donnees)
         return {0, false, false, erreur};
-    donnees->vendeur = vendeur;
+    completerVendeur(*donnees, base, vendeur);
     return CompositionFacture(*donnees, dest, entete).imprimer(pageaimprimer);
 }

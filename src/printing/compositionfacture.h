@@ -50,7 +50,7 @@ private:
     };
     QList<RangeeTotaux> rangeesTotaux() const;
     void ecrireTotaux();
-    void ecrireTvaSurDebits();
+    void ecrireMentionsOperation();
     void ecrireRappel();
     bool sautDePage(int pageaimprimer);
     double limite() const;

@@ -1,5 +1,6 @@
 #include "printing/donneesfacture.h"
 
+#include "core/codebete.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
 
@@ -136,4 +137,13 @@ std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const
     if (!donnees.lignes.isEmpty())
         lireClient(base, numero, donnees);
     return donnees;
+}
+
+void completerVendeur(DonneesFacture& donnees, const QSqlDatabase& base,
+                      const DonneesBoutique& vendeur) {
+    donnees.vendeur = vendeur;
+    QStringList noms;
+    for (const LigneFacture& ligne : donnees.lignes)
+        noms.append(premiereLigne(ligne.libelle));
+    donnees.categorie = categorieOperation(base, noms, vendeur.famillesDeServices());
 }

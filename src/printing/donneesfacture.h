@@ -3,6 +3,7 @@
 #include "core/donneesboutique.h"
 #include "core/identiteclient.h"
 #include "core/totauxtva.h"
+#include "printing/categorieoperation.h"
 
 #include <QDateTime>
 #include <QList>
@@ -53,6 +54,8 @@ struct DonneesFacture {
     // The shop's legal data, from the settings rather than the database: the caller that
     // reads the settings sets them; left at their defaults, the page shows none of them.
     DonneesBoutique vendeur;
+    // What the invoice sells, by the shop's service families; set with the seller.
+    CategorieOperation categorie = CategorieOperation::biens;
 
     // The delivery address is printed when it is given and is not the client's address.
     bool livraisonDistincte() const;
@@ -67,3 +70,7 @@ struct DonneesFacture {
 // leaves its part of the reminder empty.
 std::optional<DonneesFacture> lireDonneesFacture(const QSqlDatabase& base, const QString& numero,
                                                  qint64 clientCourant, QString* erreur = nullptr);
+
+// Sets the shop's legal data on the invoice read, and the category of its operation.
+void completerVendeur(DonneesFacture& donnees, const QSqlDatabase& base,
+                      const DonneesBoutique& vendeur);

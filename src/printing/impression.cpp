@@ -183,7 +183,7 @@ std::optional<DonneesFacture> Impression::lireFacture() {
     if (!donnees)
         signaler(erreur);
     else
-        donnees->vendeur = vendeur();
+        completerVendeur(*donnees, m_contexte.BaseDonnees, vendeur());
     return donnees;
 }
 

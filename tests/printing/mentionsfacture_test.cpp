@@ -55,14 +55,15 @@ QString textePied(const QList<Trace>& feuille) {
 
 } // namespace
 
-// Data left at their defaults, and a delivery address that is the client's own written
-// otherwise, draw exactly the page of before.
+// A shop without its SIRET (it gave no legal data), and a delivery address that is the
+// client's own written otherwise, draw exactly the page of before.
 TEST(MentionsFacture, WithoutTheSettingsThePageIsUnchanged) {
     const Composition avant = composer(facture(1));
     DonneesFacture meme = facture(1);
     meme.acheteur.livraison = QStringLiteral("12 RUE DES HALLES\r\n 75001 Paris \r\n");
     DonneesBoutique sansMentions = boutique();
     sansMentions.mentionsEnPied = false;
+    sansMentions.siret.clear();
     meme.vendeur = sansMentions;
     const Composition apres = composer(meme);
     ASSERT_EQ(apres.feuilles.size(), avant.feuilles.size());
@@ -99,6 +100,28 @@ TEST(MentionsFacture, TheBuyersSirenDeliveryAddressAndVatOnDebitsWhenSet) {
 }
 
 // The foot stands on every page, within the width, below the lowest sale line.
+// A shop that gave its SIRET states under the totals what the invoice sells.
+TEST(MentionsFacture, TheOperationsCategoryUnderTheTotalsOnceTheShopIsKnown) {
+    const struct {
+        CategorieOperation categorie;
+        const char* texte;
+    } cas[] = {
+        {CategorieOperation::biens, "Opération : livraison de biens"},
+        {CategorieOperation::services, "Opération : prestation de services"},
+        {CategorieOperation::mixte, "Opération : livraison de biens et prestation de services"},
+    };
+    for (const auto& [categorie, texte] : cas) {
+        DonneesFacture donnees = facture(1);
+        donnees.vendeur = boutique();
+        donnees.categorie = categorie;
+        const QList<Trace> page = composer(donnees).feuilles.first();
+        const Trace* mention = trouver(page, QString::fromUtf8(texte));
+        ASSERT_NE(mention, nullptr) << texte;
+        EXPECT_GT(mention->coin1.y(), trouver(page, QStringLiteral("TOTAL DÛ"))->coin1.y());
+        EXPECT_LT(mention->coin1.y(), trouver(page, QStringLiteral("RAPPEL : "))->coin1.y());
+    }
+}
+
 TEST(MentionsFacture, TheSellersLegalMentionsInTheFootOfEveryPage) {
     DonneesFacture donnees = facture(80);
     donnees.vendeur = boutique();
