@@ -64,12 +64,16 @@ void joindreXml(QPDF& pdf, const QByteArray& xml, const QDateTime& moment) {
 QString finirFacturX(const QString& source, const QString& destination, const QByteArray& xml,
                      const QDateTime& moment) {
     const QString temporaire = destination + QStringLiteral(".partiel");
+    // qpdf keeps the file names it is given as pointers until it has written: the encoded
+    // names live as long as it does.
+    const QByteArray nomSource = QFile::encodeName(source);
+    const QByteArray nomTemporaire = QFile::encodeName(temporaire);
     try {
         QPDF pdf;
-        pdf.processFile(QFile::encodeName(source).constData());
+        pdf.processFile(nomSource.constData());
         remplacerXmp(pdf);
         joindreXml(pdf, xml, moment);
-        QPDFWriter ecrivain(pdf, QFile::encodeName(temporaire).constData());
+        QPDFWriter ecrivain(pdf, nomTemporaire.constData());
         ecrivain.setPreserveEncryption(false);
         ecrivain.forcePDFVersion("1.7");
         ecrivain.write();

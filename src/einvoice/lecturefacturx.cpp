@@ -8,10 +8,11 @@
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 
 std::optional<QByteArray> lireXmlFacturX(const QString& chemin, QString& erreur) {
+    const QByteArray nom = QFile::encodeName(chemin);
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processFile(QFile::encodeName(chemin).constData());
+        pdf.processFile(nom.constData());
         const auto fichier = QPDFEmbeddedFileDocumentHelper(pdf).getEmbeddedFile(
             nomXmlFacturX.toUtf8().toStdString());
         if (!fichier) {
