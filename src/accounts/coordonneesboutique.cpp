@@ -1,6 +1,7 @@
 #include "accounts/coordonneesboutique.h"
 
 #include "accounts/avertissement.h"
+#include "accounts/boutonsdialogue.h"
 #include "core/contexteapplication.h"
 
 #include <QCheckBox>
@@ -56,14 +57,9 @@ void CoordonneesBoutique::creerControles() {
     c.mentionsEnPied->setObjectName(QStringLiteral("mentionsEnPied"));
     colonne->addWidget(c.tvaSurDebits);
     colonne->addWidget(c.mentionsEnPied);
-    auto* boutons = new QDialogButtonBox(this);
-    c.enregistrer = boutons->addButton(QStringLiteral("Enregistrer"), QDialogButtonBox::AcceptRole);
-    c.enregistrer->setObjectName(QStringLiteral("enregistrer"));
-    c.annuler = boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-    c.annuler->setObjectName(QStringLiteral("annuler"));
+    QDialogButtonBox* boutons = boutonsEnregistrerAnnuler(this, c.enregistrer, c.annuler);
     colonne->addWidget(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, &CoordonneesBoutique::enregistrerClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void CoordonneesBoutique::remplir(const DonneesBoutique& donnees) {

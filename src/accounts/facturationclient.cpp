@@ -1,6 +1,7 @@
 #include "accounts/facturationclient.h"
 
 #include "accounts/avertissement.h"
+#include "accounts/boutonsdialogue.h"
 #include "core/contexteapplication.h"
 #include "core/identiteclient.h"
 
@@ -49,14 +50,9 @@ void FacturationClient::creerControles() {
     formulaire->addRow(QStringLiteral("Adresse de livraison\n(si autre que l'adresse) :"),
                        c.livraison);
     colonne->addLayout(formulaire);
-    auto* boutons = new QDialogButtonBox(this);
-    c.enregistrer = boutons->addButton(QStringLiteral("Enregistrer"), QDialogButtonBox::AcceptRole);
-    c.enregistrer->setObjectName(QStringLiteral("enregistrer"));
-    c.annuler = boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-    c.annuler->setObjectName(QStringLiteral("annuler"));
+    QDialogButtonBox* boutons = boutonsEnregistrerAnnuler(this, c.enregistrer, c.annuler);
     colonne->addWidget(boutons);
     connect(boutons, &QDialogButtonBox::accepted, this, &FacturationClient::enregistrerClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void FacturationClient::enregistrerClick() {
