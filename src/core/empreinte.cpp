@@ -1,5 +1,7 @@
 #include "core/empreinte.h"
 
+#include "core/hachageparlots.h"
+
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -40,8 +42,11 @@ std::array<unsigned char, 32> sha256Morceaux(std::initializer_list<QByteArrayVie
 }
 
 std::array<char, 64> empreinteMorceaux(std::initializer_list<QByteArrayView> morceaux) {
+    return enHexadecimal(sha256Morceaux(morceaux));
+}
+
+std::array<char, 64> enHexadecimal(const std::array<unsigned char, 32>& resume) {
     static constexpr char chiffres[] = "0123456789abcdef";
-    const std::array<unsigned char, SHA256_DIGEST_LENGTH> resume = sha256Morceaux(morceaux);
     std::array<char, 64> hexadecimal;
     for (size_t i = 0; i < SHA256_DIGEST_LENGTH; ++i) {
         hexadecimal[2 * i] = chiffres[resume[i] >> 4];
@@ -72,4 +77,13 @@ QString Sha256Progressif::terminer() {
     EVP_DigestFinal_ex(m_contexte, resume, &longueur);
     return QString::fromLatin1(
         QByteArray(reinterpret_cast<const char*>(resume), static_cast<int>(longueur)).toHex());
+}
+
+void hacherMorceaux(const std::string& octets, const std::vector<Morceau>& morceaux,
+                    std::vector<std::array<unsigned char, 32>>& resumes) {
+    resumes.resize(morceaux.size());
+    for (size_t i = 0; i < morceaux.size(); ++i)
+        hacher({QByteArrayView(octets.data() + morceaux[i].debut,
+                               qsizetype(morceaux[i].fin - morceaux[i].debut))},
+               resumes[i].data());
 }

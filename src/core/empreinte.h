@@ -17,6 +17,8 @@ QByteArray sha256(const QByteArray& donnees);
 std::array<char, 64> empreinteMorceaux(std::initializer_list<QByteArrayView> morceaux);
 // The raw 32 bytes.
 std::array<unsigned char, 32> sha256Morceaux(std::initializer_list<QByteArrayView> morceaux);
+// 32 raw bytes as 64 lower-case hexadecimal digits.
+std::array<char, 64> enHexadecimal(const std::array<unsigned char, 32>& resume);
 
 // A SHA-256 fed piece by piece.
 class Sha256Progressif {

@@ -1,12 +1,15 @@
 #include "core/textecanonique.h"
 
-#include <QLocale>
+#include "core/reelcourt.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
-void ajouterValeur(QByteArray& sortie, const QVariant& valeur) {
+void ajouterValeur(std::string& sortie, const QVariant& valeur) {
     if (valeur.isNull()) {
         ajouterNulCanonique(sortie);
         return;
@@ -109,51 +112,56 @@ void Enregistrement::changer(const QString& nom, const QVariant& valeur) {
     champs.append({nom, valeur});
 }
 
-void ajouterEntierCanonique(QByteArray& sortie, qint64 valeur) {
-    sortie += QByteArray::number(valeur);
+void ajouterEntierCanonique(std::string& sortie, qint64 valeur) {
+    std::array<char, 24> chiffres;
+    sortie.append(chiffres.data(),
+                  std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), valeur).ptr);
 }
 
-void ajouterReelCanonique(QByteArray& sortie, double valeur) {
-    const QByteArray texte = QByteArray::number(valeur, 'g', QLocale::FloatingPointShortest);
-    sortie += texte;
-    if (!texte.contains('.') && !texte.contains('e') && !texte.contains('n'))
+void ajouterReelCanonique(std::string& sortie, double valeur) {
+    const qsizetype debut = qsizetype(sortie.size());
+    ajouterReelLePlusCourt(sortie, valeur);
+    const std::string_view texte = std::string_view(sortie).substr(size_t(debut));
+    if (texte.find_first_of(".en") == std::string_view::npos)
         sortie += ".0";
 }
 
 // Quotes, backslashes and control characters are escaped; every other character, in
 // particular every one beyond ASCII, is written as it is.
-void ajouterTexteCanonique(QByteArray& sortie, QByteArrayView utf8) {
+void ajouterTexteCanonique(std::string& sortie, QByteArrayView utf8) {
     const auto aEchapper = [](char c) {
         return c == '"' || c == '\\' || (c >= 0 && c < 0x20) || c == 0x7f;
     };
     sortie += '"';
     if (std::none_of(utf8.begin(), utf8.end(), aEchapper)) {
-        sortie += utf8;
+        sortie.append(utf8.data(), size_t(utf8.size()));
         sortie += '"';
         return;
     }
+    static constexpr char hexadecimal[] = "0123456789abcdef";
     for (const char c : utf8) {
         if (c == '\n')
             sortie += "\\n";
         else if (c == '\r')
             sortie += "\\r";
         else if (c == '"' || c == '\\')
-            sortie += QByteArray(1, '\\') + c;
+            sortie.append({'\\', c});
         else if (aEchapper(c))
-            sortie += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+            sortie.append(
+                {'\\', 'u', '0', '0', hexadecimal[(c >> 4) & 0x0f], hexadecimal[c & 0x0f]});
         else
             sortie += c;
     }
     sortie += '"';
 }
 
-void ajouterNulCanonique(QByteArray& sortie) {
+void ajouterNulCanonique(std::string& sortie) {
     sortie += "null";
 }
 
-void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom) {
+void ajouterChampCanonique(std::string& sortie, QByteArrayView nom) {
     sortie += ' ';
-    sortie += nom;
+    sortie.append(nom.data(), size_t(nom.size()));
     sortie += '=';
 }
 
@@ -165,15 +173,15 @@ bool colonneTardiveVide(QAnyStringView table, QAnyStringView nom, bool nulle) {
 }
 
 QString valeurCanonique(const QVariant& valeur) {
-    QByteArray texte;
+    std::string texte;
     ajouterValeur(texte, valeur);
-    return QString::fromUtf8(texte);
+    return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
 
 QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul) {
-    QByteArray texte;
+    std::string texte;
     texte.reserve(256);
-    texte += enregistrement.table.toUtf8();
+    texte += enregistrement.table.toStdString();
     for (const auto& [nom, valeur] : enregistrement.champs) {
         if (colonneTardiveVide(enregistrement.table, nom, valeur.isNull()))
             continue;
@@ -183,7 +191,7 @@ QString texteCanonique(const Enregistrement& enregistrement, const QString& cham
         else
             ajouterValeur(texte, valeur);
     }
-    return QString::fromUtf8(texte);
+    return QString::fromUtf8(texte.data(), qsizetype(texte.size()));
 }
 
 QString texteCanonique(const QList<Enregistrement>& enregistrements) {

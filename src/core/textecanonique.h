@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <string>
 
 // A row as the journal records it: its table and its fields in the table's own column
 // order. Its canonical text is one line, the table's name then each field as
@@ -34,11 +35,11 @@ QString valeurCanonique(const QVariant& valeur);
 bool colonneTardiveVide(QAnyStringView table, QAnyStringView nom, bool nulle);
 // The pieces of a canonical text, appended in UTF-8, for a reader that builds a row's
 // text from the engine's own values: a field's ` name=`, then its value.
-void ajouterChampCanonique(QByteArray& sortie, QByteArrayView nom);
-void ajouterEntierCanonique(QByteArray& sortie, qint64 valeur);
-void ajouterReelCanonique(QByteArray& sortie, double valeur);
-void ajouterTexteCanonique(QByteArray& sortie, QByteArrayView utf8);
-void ajouterNulCanonique(QByteArray& sortie);
+void ajouterChampCanonique(std::string& sortie, QByteArrayView nom);
+void ajouterEntierCanonique(std::string& sortie, qint64 valeur);
+void ajouterReelCanonique(std::string& sortie, double valeur);
+void ajouterTexteCanonique(std::string& sortie, QByteArrayView utf8);
+void ajouterNulCanonique(std::string& sortie);
 // `champNul`, when given, is written as null whatever the row holds.
 QString texteCanonique(const Enregistrement& enregistrement, const QString& champNul = {});
 // Several rows, one line each.

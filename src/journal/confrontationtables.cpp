@@ -1,5 +1,6 @@
 #include "journal/confrontationtables.h"
 
+#include "core/hachageparlots.h"
 #include "core/lecturebrute.h"
 #include "core/requeteliee.h"
 #include "core/sceaujournal.h"
@@ -38,7 +39,7 @@ QString differences(QSqlDatabase& base, const Enregistrement& ligne, const Atten
 }
 
 // The canonical text of the value in `colonne` of the current row.
-void ajouterValeurBrute(QByteArray& sortie, const LectureBrute& lecture, int colonne) {
+void ajouterValeurBrute(std::string& sortie, const LectureBrute& lecture, int colonne) {
     switch (lecture.type(colonne)) {
     case LectureBrute::Type::entier:
         ajouterEntierCanonique(sortie, lecture.entier(colonne));
@@ -69,6 +70,20 @@ int colonneNommee(const LectureBrute& lecture, const QString& nom) {
     return -1;
 }
 
+// A row read, kept for its turn: its canonical text's span in the batch, or the row
+// itself when it needs the full comparison.
+struct LigneCopiee {
+    qint64 cle = 0;
+    Attendu* attendu = nullptr;
+    size_t hachage = 0;
+    bool tamponConforme = false;
+    bool couverte = false; // by the seal of a column an upgrade filled
+    QVariant remplie;      // that column's value, when covered
+    std::optional<Enregistrement> enregistrement;
+};
+
+using LotsLignes = HachageParLots<LigneCopiee>;
+
 class Confrontation {
 public:
     Confrontation(QSqlDatabase& base, EtatTable& etat)
@@ -87,23 +102,27 @@ public:
             colonneNommee(lecture, m_table.cleEntiere ? m_table.ordre : QString());
         const int colonneRemplie = colonneNommee(lecture, m_remplissage.colonne());
         m_tardives.clear();
-        for (int i = 0; i < lecture.colonnes(); ++i)
-            m_tardives.append(
-                colonneTardiveVide(m_table.nom, QUtf8StringView(lecture.nom(i)), true));
-        while (lecture.suivante()) {
-            if (colonneCle >= 0) {
-                const qint64 cle = lecture.entier(colonneCle);
-                const bool couverte = m_remplissage.couvre(cle);
-                if (conforme(lecture, m_etat.trouver(cle), couverte ? colonneRemplie : -1)) {
-                    if (couverte)
-                        m_remplissage.retenir(cle, lecture.valeur(colonneRemplie));
-                    continue;
-                }
-            }
-            if (auto defaut =
-                    ligne(m_remplissage.retenir(enregistrementBrut(lecture, m_table.nom))))
-                return defaut;
+        m_noms.clear();
+        for (int i = 0; i < lecture.colonnes(); ++i) {
+            m_noms.append(lecture.nom(i).toByteArray());
+            m_tardives.append(colonneTardiveVide(m_table.nom, QUtf8StringView(m_noms[i]), true));
         }
+        std::optional<QString> defaut;
+        LotsLignes lots([this, &defaut](const LotsLignes::Lot& lot) {
+            for (const LigneCopiee& copie : lot.elements)
+                if ((defaut = verifier(copie, lot)))
+                    return false;
+            return true;
+        });
+        bool poursuivre = true;
+        while (poursuivre && lecture.suivante()) {
+            copier(lots, lecture, colonneCle, colonneRemplie);
+            poursuivre = lots.avancer();
+        }
+        if (poursuivre)
+            lots.terminer();
+        if (defaut)
+            return defaut;
         if (!lecture.erreur().isEmpty())
             return QStringLiteral("La table %1 n'a pas pu être lue : %2")
                 .arg(m_table.nom, lecture.erreur());
@@ -116,37 +135,75 @@ public:
     }
 
 private:
-    // The row as its entry wrote it, stamp apart, and stamped as it said: the case of
-    // nearly every row, decided on the bytes the engine holds. The column `remplie`, which
-    // a schema upgrade filled, is taken as null, as the entry wrote it.
-    bool conforme(const LectureBrute& lecture, Attendu* attendu, int remplie) {
-        if (!attendu || attendu->avantJournal || attendu->supprime)
-            return false;
-        m_texte.resize(0);
-        m_texte += QByteArrayView(m_nomTable);
-        QByteArray tampon = QByteArrayLiteral("null");
+    // A row whose entry is known is copied as the canonical text the entry should have
+    // written, to be hashed on the second thread: the case of nearly every row. Any other
+    // row is kept whole.
+    void copier(LotsLignes& lots, const LectureBrute& lecture, int colonneCle, int colonneRemplie) {
+        LigneCopiee copie;
+        if (colonneCle >= 0) {
+            copie.cle = lecture.entier(colonneCle);
+            copie.attendu = m_etat.trouver(copie.cle);
+        }
+        if (!copie.attendu || copie.attendu->avantJournal || copie.attendu->supprime) {
+            copie.enregistrement = enregistrementBrut(lecture, m_table.nom);
+            lots.courant().elements.push_back(std::move(copie));
+            return;
+        }
+        const bool couverte = m_remplissage.couvre(copie.cle);
+        const size_t debut = lots.courant().octets.size();
+        copierTexte(lots.courant().octets, lecture, couverte ? colonneRemplie : -1);
+        copie.hachage = lots.hacherDepuis(debut);
+        copie.tamponConforme = QAnyStringView::equal(
+            copie.attendu->tampon, QUtf8StringView(m_tampon.data(), qsizetype(m_tampon.size())));
+        if (couverte)
+            copie.remplie = lecture.valeur(colonneRemplie);
+        copie.couverte = couverte;
+        lots.courant().elements.push_back(std::move(copie));
+    }
+
+    // The row's canonical text with its stamp left null, the stamp kept apart in
+    // m_tampon. The column `remplie`, which a schema upgrade filled, is taken as null, as
+    // the entry wrote it.
+    void copierTexte(std::string& sortie, const LectureBrute& lecture, int remplie) {
+        sortie.append(m_nomTable.constData(), size_t(m_nomTable.size()));
+        m_tampon = "null";
         for (int i = 0; i < lecture.colonnes(); ++i) {
             const bool nulle = i == remplie || lecture.type(i) == LectureBrute::Type::nul;
             if (nulle && m_tardives[i])
                 continue;
-            ajouterChampCanonique(m_texte, lecture.nom(i));
+            ajouterChampCanonique(sortie, m_noms[i]);
             if (i == remplie) {
-                ajouterNulCanonique(m_texte);
+                ajouterNulCanonique(sortie);
                 continue;
             }
-            if (lecture.nom(i) != m_nomTampon) {
-                ajouterValeurBrute(m_texte, lecture, i);
+            if (m_noms[i] != m_nomTampon) {
+                ajouterValeurBrute(sortie, lecture, i);
                 continue;
             }
-            ajouterNulCanonique(m_texte);
-            tampon.clear();
-            ajouterValeurBrute(tampon, lecture, i);
+            ajouterNulCanonique(sortie);
+            m_tampon.clear();
+            ajouterValeurBrute(m_tampon, lecture, i);
         }
-        if (resumeTexte(QByteArrayView(m_texte)) != attendu->resume ||
-            !QAnyStringView::equal(attendu->tampon, QUtf8StringView(tampon)))
-            return false;
-        attendu->vu = true;
-        return true;
+    }
+
+    // A row as its entry wrote it and stamped as it said passes; any other goes through
+    // the full comparison, which names what differs.
+    std::optional<QString> verifier(const LigneCopiee& copie, const LotsLignes::Lot& lot) {
+        if (copie.enregistrement)
+            return ligne(m_remplissage.retenir(*copie.enregistrement));
+        if (copie.tamponConforme && resumeDe(lot.resumes[copie.hachage]) == copie.attendu->resume) {
+            copie.attendu->vu = true;
+            if (copie.couverte)
+                m_remplissage.retenir(copie.cle, copie.remplie);
+            return std::nullopt;
+        }
+        LectureBrute relue(m_base, QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
+                                       .arg(m_table.nom, m_table.ordre)
+                                       .arg(copie.cle));
+        if (!relue.suivante())
+            return QStringLiteral("La table %1 n'a pas pu être relue : %2")
+                .arg(m_table.nom, relue.erreur());
+        return ligne(m_remplissage.retenir(enregistrementBrut(relue, m_table.nom)));
     }
 
     std::optional<QString> ligne(const Enregistrement& ligne) {
@@ -235,8 +292,9 @@ private:
     qsizetype m_supprime = 0;
     const QByteArray m_nomTable;
     const QByteArray m_nomTampon;
-    QByteArray m_texte;
-    QList<bool> m_tardives; // per column: left out of the text while null
+    std::string m_tampon;
+    QList<QByteArray> m_noms; // the columns' names
+    QList<bool> m_tardives;   // per column: left out of the text while null
 };
 
 } // namespace

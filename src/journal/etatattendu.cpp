@@ -43,9 +43,12 @@ std::array<char, 16> resumeTexte(const QString& texteCanonique) {
 }
 
 std::array<char, 16> resumeTexte(QByteArrayView texteCanonique) {
-    const std::array<unsigned char, 32> complet = sha256Morceaux({texteCanonique});
+    return resumeDe(sha256Morceaux({texteCanonique}));
+}
+
+std::array<char, 16> resumeDe(const std::array<unsigned char, 32>& sha256) {
     std::array<char, 16> resume{};
-    std::copy_n(complet.begin(), resume.size(), resume.begin());
+    std::copy_n(sha256.begin(), resume.size(), resume.begin());
     return resume;
 }
 

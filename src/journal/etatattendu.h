@@ -70,6 +70,8 @@ template <typename F> void EtatTable::parcourir(F&& f) const {
 std::array<char, 16> resumeLigne(const Enregistrement& ligne, const TableJournalisee& table);
 std::array<char, 16> resumeTexte(const QString& texteCanonique);
 std::array<char, 16> resumeTexte(QByteArrayView texteCanonique);
+// The same, from the SHA-256 of the text.
+std::array<char, 16> resumeDe(const std::array<unsigned char, 32>& sha256);
 // The row's stamp as canonical text ("null" when none or the table has no stamp).
 QString tamponCanonique(const Enregistrement& ligne, const TableJournalisee& table);
 const QString& tamponNul();

@@ -1,6 +1,10 @@
 #include "journal/parcourschaine.h"
 
+#include "core/empreinte.h"
+#include "core/hachageparlots.h"
 #include "core/lecturebrute.h"
+
+#include <charconv>
 
 namespace {
 
@@ -88,8 +92,59 @@ EtatTable* ParcoursChaine::etat(QAnyStringView table) {
     return nullptr;
 }
 
-// The entries are read as the bytes stored and hashed without a copy: a ten-year shop
-// holds more than a million of them.
+namespace {
+
+// An entry copied into a batch: its hashed text (previous hash, sequence, kind, moment,
+// table, key and data, each but the last followed by a line feed), then its stored hash.
+struct EntreeCopiee {
+    enum Champ { precedent, evenement, moment, table, cle, donnees, stockee, nombreChamps };
+    qint64 sequence = 0;
+    std::array<Morceau, nombreChamps> champs{};
+    size_t hachage = 0; // the span of the entry's hash
+    size_t resume = 0;  // the span of its data's hash, for a sale line or a payment
+    bool resumee = false;
+};
+
+using LotsEntrees = HachageParLots<EntreeCopiee>;
+
+void copierEntree(LotsEntrees& lots, const LectureBrute& lecture) {
+    std::string& octets = lots.courant().octets;
+    EntreeCopiee copie;
+    copie.sequence = lecture.entier(0);
+    const auto copier = [&octets, &copie](EntreeCopiee::Champ champ, QByteArrayView texte) {
+        copie.champs[champ].debut = octets.size();
+        octets.append(texte.data(), size_t(texte.size()));
+        copie.champs[champ].fin = octets.size();
+    };
+    const size_t debut = octets.size();
+    copier(EntreeCopiee::precedent, lecture.texte(6));
+    std::array<char, 24> sequence;
+    octets += '\n';
+    octets.append(
+        sequence.data(),
+        std::to_chars(sequence.data(), sequence.data() + sequence.size(), copie.sequence).ptr);
+    const std::array<std::pair<EntreeCopiee::Champ, int>, 5> suite{{{EntreeCopiee::evenement, 2},
+                                                                    {EntreeCopiee::moment, 1},
+                                                                    {EntreeCopiee::table, 3},
+                                                                    {EntreeCopiee::cle, 4},
+                                                                    {EntreeCopiee::donnees, 5}}};
+    for (const auto& [champ, colonne] : suite) {
+        octets += '\n';
+        copier(champ, lecture.texte(colonne));
+    }
+    copie.hachage = lots.hacherDepuis(debut);
+    const QByteArrayView evenement = lecture.texte(2);
+    copie.resumee = evenement == "vente" || evenement == "paiement";
+    if (copie.resumee)
+        copie.resume = lots.hacherDepuis(copie.champs[EntreeCopiee::donnees].debut);
+    copier(EntreeCopiee::stockee, lecture.texte(7));
+    lots.courant().elements.push_back(copie);
+}
+
+} // namespace
+
+// The entries are read as the bytes stored and hashed, a batch at a time, on a second
+// thread while the next batch is read: a ten-year shop holds more than a million of them.
 std::optional<QString> ParcoursChaine::parcourir(QSqlDatabase& base,
                                                  const std::optional<TeteJournal>& tete) {
     LectureBrute lecture(base, QStringLiteral("SELECT sequence, moment, evenement, nomtable, "
@@ -97,20 +152,46 @@ std::optional<QString> ParcoursChaine::parcourir(QSqlDatabase& base,
                                               "ORDER BY sequence"));
     const QByteArray empreinteTete = tete ? tete->empreinte.toLatin1() : QByteArray();
     bool teteVue = !tete;
-    while (lecture.suivante()) {
-        const EntreeOctets entree{lecture.entier(0), lecture.texte(1), lecture.texte(2),
-                                  lecture.texte(3),  lecture.texte(4), lecture.texte(5),
-                                  lecture.texte(6)};
-        const QByteArrayView empreinte = lecture.texte(7);
-        if (auto defaut = suivre(entree, empreinte))
-            return defaut;
-        if (tete && entree.sequence == tete->sequence) {
-            if (empreinte != empreinteTete)
-                return QStringLiteral("Entrée n° %1 : ce n'est plus celle que ce poste a vue.")
-                    .arg(entree.sequence);
-            teteVue = true;
+    std::optional<QString> defaut;
+    LotsEntrees lots([&](const LotsEntrees::Lot& lot) {
+        for (const EntreeCopiee& copie : lot.elements) {
+            const auto champ = [&lot, &copie](EntreeCopiee::Champ c) {
+                const Morceau& m = copie.champs[c];
+                return QByteArrayView(lot.octets.data() + m.debut, qsizetype(m.fin - m.debut));
+            };
+            const EntreeOctets entree{copie.sequence,
+                                      champ(EntreeCopiee::moment),
+                                      champ(EntreeCopiee::evenement),
+                                      champ(EntreeCopiee::table),
+                                      champ(EntreeCopiee::cle),
+                                      champ(EntreeCopiee::donnees),
+                                      champ(EntreeCopiee::precedent)};
+            const QByteArrayView stockee = champ(EntreeCopiee::stockee);
+            defaut = suivre(entree, stockee, enHexadecimal(lot.resumes[copie.hachage]),
+                            copie.resumee ? &lot.resumes[copie.resume] : nullptr);
+            if (defaut)
+                return false;
+            if (tete && entree.sequence == tete->sequence) {
+                if (stockee != empreinteTete) {
+                    defaut =
+                        QStringLiteral("Entrée n° %1 : ce n'est plus celle que ce poste a vue.")
+                            .arg(entree.sequence);
+                    return false;
+                }
+                teteVue = true;
+            }
         }
+        return true;
+    });
+    bool poursuivre = true;
+    while (poursuivre && lecture.suivante()) {
+        copierEntree(lots, lecture);
+        poursuivre = lots.avancer();
     }
+    if (poursuivre)
+        lots.terminer();
+    if (defaut)
+        return defaut;
     if (!lecture.erreur().isEmpty())
         return QStringLiteral("Le journal n'a pas pu être lu : ") + lecture.erreur();
     m_derniere.empreinte = QString::fromLatin1(m_empreinte.data(), qsizetype(m_empreinte.size()));
@@ -124,8 +205,9 @@ std::optional<QString> ParcoursChaine::parcourir(QSqlDatabase& base,
     return std::nullopt;
 }
 
-std::optional<QString> ParcoursChaine::suivre(const EntreeOctets& entree,
-                                              QByteArrayView empreinte) {
+std::optional<QString> ParcoursChaine::suivre(const EntreeOctets& entree, QByteArrayView empreinte,
+                                              const std::array<char, 64>& calculee,
+                                              const std::array<unsigned char, 32>* resume) {
     const qint64 attendue = m_derniere.sequence + 1;
     if (entree.sequence != attendue)
         return entree.sequence > attendue
@@ -135,7 +217,6 @@ std::optional<QString> ParcoursChaine::suivre(const EntreeOctets& entree,
                          .arg(m_derniere.sequence)
                          .arg(entree.sequence)
                    : QStringLiteral("Entrée n° %1 en double.").arg(entree.sequence);
-    const std::array<char, 64> calculee = empreinteEntree(entree);
     if (empreinte != QByteArrayView(calculee.data(), qsizetype(calculee.size())))
         return entreeModifiee(entree.sequence);
     if (entree.precedent != QByteArrayView(m_empreinte.data(), qsizetype(m_empreinte.size())))
@@ -145,10 +226,11 @@ std::optional<QString> ParcoursChaine::suivre(const EntreeOctets& entree,
             .arg(m_derniere.sequence);
     m_derniere.sequence = entree.sequence;
     m_empreinte = calculee;
-    return appliquer(entree);
+    return appliquer(entree, resume);
 }
 
-std::optional<QString> ParcoursChaine::appliquer(const EntreeOctets& entree) {
+std::optional<QString> ParcoursChaine::appliquer(const EntreeOctets& entree,
+                                                 const std::array<unsigned char, 32>* resume) {
     const std::optional<Evenement> evenement = evenementNomme(QUtf8StringView(entree.evenement));
     if (!evenement)
         return QStringLiteral("Entrée n° %1 : genre « %2 » inconnu.")
@@ -161,8 +243,8 @@ std::optional<QString> ParcoursChaine::appliquer(const EntreeOctets& entree) {
     if ((*evenement == Evenement::vente || *evenement == Evenement::paiement) && seul) {
         Attendu& attendu = seul->table().cleEntiere ? seul->creer(entree.cle.toLongLong())
                                                     : seul->creer(QString::fromUtf8(entree.cle));
-        attendu =
-            Attendu{resumeTexte(entree.donnees), tamponNul(), entree.sequence, entree.sequence};
+        attendu = Attendu{resume ? resumeDe(*resume) : resumeTexte(entree.donnees), tamponNul(),
+                          entree.sequence, entree.sequence};
         return std::nullopt;
     }
     const bool tampons = *evenement == Evenement::facture || *evenement == Evenement::avoir ||

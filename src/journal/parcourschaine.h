@@ -23,8 +23,13 @@ public:
     const TeteJournal& derniere() const { return m_derniere; }
 
 private:
-    std::optional<QString> suivre(const EntreeOctets& entree, QByteArrayView empreinte);
-    std::optional<QString> appliquer(const EntreeOctets& entree);
+    // `calculee` is the entry's hash worked out from its content; `resume`, when given,
+    // the hash of its data.
+    std::optional<QString> suivre(const EntreeOctets& entree, QByteArrayView empreinte,
+                                  const std::array<char, 64>& calculee,
+                                  const std::array<unsigned char, 32>* resume);
+    std::optional<QString> appliquer(const EntreeOctets& entree,
+                                     const std::array<unsigned char, 32>* resume);
     void appliquerLigne(const Enregistrement& ligne, qint64 sequence, Evenement evenement);
     bool appliquerTampon(QByteArrayView ligne, qint64 sequence);
     EtatTable* etat(QAnyStringView table);
