@@ -129,9 +129,14 @@ void ajouterReelCanonique(std::string& sortie, double valeur) {
 // Quotes, backslashes and control characters are escaped; every other character, in
 // particular every one beyond ASCII, is written as it is.
 void ajouterTexteCanonique(std::string& sortie, QByteArrayView utf8) {
-    const auto aEchapper = [](char c) {
-        return c == '"' || c == '\\' || (c >= 0 && c < 0x20) || c == 0x7f;
-    };
+    static constexpr std::array<bool, 256> echappes = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[size_t(c)] = true;
+        table['"'] = table['\\'] = table[0x7f] = true;
+        return table;
+    }();
+    const auto aEchapper = [](char c) { return echappes[static_cast<unsigned char>(c)]; };
     sortie += '"';
     if (std::none_of(utf8.begin(), utf8.end(), aEchapper)) {
         sortie.append(utf8.data(), size_t(utf8.size()));
