@@ -43,6 +43,20 @@ std::optional<QList<Produit>> produitsDeFamille(QSqlDatabase& base, const QStrin
     return produits;
 }
 
+std::optional<Produit> produitDeCode(QSqlDatabase& base, qint64 code) {
+    if (!base.isOpen())
+        return std::nullopt;
+    QSqlQuery requete(base);
+    requete.setForwardOnly(true);
+    requete.prepare(QStringLiteral("SELECT code, libelle, prix, TauxTVA, mesure FROM "
+                                   "CONSOMMATIONS WHERE code = ? ORDER BY rowid LIMIT 1"));
+    requete.addBindValue(code);
+    if (!requete.exec() || !requete.next())
+        return std::nullopt;
+    return Produit{requete.value(0), requete.value(1).toString(), requete.value(2),
+                   requete.value(3), requete.value(4)};
+}
+
 namespace {
 
 QString texteNombreOuVide(const QVariant& valeur) {
