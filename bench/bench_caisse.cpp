@@ -196,12 +196,9 @@ std::string nomPression(int lignesParTicket) {
 }
 
 void enregistrerPression(const QString& copie, int lignesParTicket) {
-    benchmark::RegisterBenchmark(nomPression(lignesParTicket).c_str(), pressionProduit, copie,
-                                 lignesParTicket)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    enregistrerBancCaisse(nomPression(lignesParTicket), [copie, lignesParTicket](auto& etat) {
+        pressionProduit(etat, copie, lignesParTicket);
+    });
 }
 
 } // namespace

@@ -134,15 +134,6 @@ void etiquetteLue(benchmark::State& etat, const QString& chemin) {
     etat.counters["rapport"] = lecture.medianeMillisecondes() / brute.medianeMillisecondes();
 }
 
-void enregistrer(const char* nom, void (*banc)(benchmark::State&, const QString&),
-                 const QString& copie) {
-    benchmark::RegisterBenchmark(nom, banc, copie)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -156,8 +147,12 @@ int main(int argc, char** argv) {
     return executerBanc(argc, argv,
                         {"plixor_bench_peripheriques", BaseDuBanc::copie, true, objectifs,
                          [](const QString& copie) {
-                             enregistrer("PeseeBalance", peseeBalance, copie);
-                             enregistrer("EtiquetteLue", etiquetteLue, copie);
+                             enregistrerBancCaisse("PeseeBalance", [copie](auto& etat) {
+                                 peseeBalance(etat, copie);
+                             });
+                             enregistrerBancCaisse("EtiquetteLue", [copie](auto& etat) {
+                                 etiquetteLue(etat, copie);
+                             });
                              return QString();
                          }});
 }

@@ -22,6 +22,15 @@ void ouvrirCaisse(BAR& caisse) {
                       nullptr);
 }
 
+void enregistrerBancCaisse(const std::string& nom,
+                           const std::function<void(benchmark::State&)>& banc) {
+    benchmark::RegisterBenchmark(nom.c_str(), banc)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 InsertionNue::InsertionNue(const ContexteApplication& contexte)
     : m_contexte(contexte), m_requete(contexte.BaseDonnees) {
     m_requete.prepare(QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "

@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 // What the till benchmarks share.
 
@@ -23,6 +25,11 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
 // The till opened for the client, as "Ajouter Ventes" opens it, and shown: the one place
 // the benchmarks open it, for a new ticket too.
 void ouvrirCaisse(BAR& caisse);
+
+// Registers a till benchmark as they all run: timed by hand, in milliseconds, five
+// repetitions of which only the aggregates are reported.
+void enregistrerBancCaisse(const std::string& nom,
+                           const std::function<void(benchmark::State&)>& banc);
 
 // The floor a product press is measured against: the row a press stores, written through
 // one prepared statement and nothing else, durable when `inserer` returns true.
