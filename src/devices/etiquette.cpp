@@ -1,5 +1,7 @@
 #include "devices/etiquette.h"
 
+#include <algorithm>
+
 namespace {
 
 int chiffre(const QString& code, int position) {

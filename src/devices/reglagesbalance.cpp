@@ -3,6 +3,8 @@
 #include "core/contexteapplication.h"
 #include "core/parametreini.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString section = QStringLiteral("balance");

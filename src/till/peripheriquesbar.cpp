@@ -24,6 +24,7 @@ void BAR::creerPeripheriques() {
     m_lecteurBalance = new LecteurBalance(this);
     connect(m_lecteurBalance, &LecteurBalance::pesee, this, &BAR::peseeRecue);
 
+    m_lecteurCodes->surveiller(m_balance);
     m_lecteurCodes->surveiller(m_afficheur);
     m_lecteurCodes->surveiller(m_codeBete);
     for (xpcmdbutton* touche : std::as_const(m_calc))
