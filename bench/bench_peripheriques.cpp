@@ -13,6 +13,7 @@
 #include "banc.h"
 #include "caissebanc.h"
 #include "chronometre.h"
+#include "core/parametreini.h"
 #include "devices/etiquette.h"
 #include "till/bar.h"
 
