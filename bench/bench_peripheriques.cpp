@@ -75,7 +75,8 @@ qint64 produitEtiquetable(QSqlDatabase& base) {
 
 // The weight label of 1,234 kg of the product.
 QString etiquettePoids(qint64 code) {
-    const QString douze = QStringLiteral("21%101234").arg(code, 5, 10, QLatin1Char('0'));
+    const QString douze =
+        QStringLiteral("21%1%2").arg(code, 5, 10, QLatin1Char('0')).arg(QStringLiteral("01234"));
     return douze + QString::number(cleEan13(douze));
 }
 
@@ -108,6 +109,7 @@ void etiquetteLue(benchmark::State& etat, const QString& chemin) {
     }
     const QString etiquette = etiquettePoids(code);
     QLineEdit* afficheur = afficheurDe(*caisse);
+    auto* ruban = caisse->findChild<TicketDeCaisse*>(QStringLiteral("Ticket"));
     InsertionNue insertion(contexte);
     const qint64 avant = nombreDeLignes(contexte.BaseDonnees);
     Chronometre lecture;
@@ -116,7 +118,7 @@ void etiquetteLue(benchmark::State& etat, const QString& chemin) {
     for (auto _ : etat) {
         if (lues++ % lignesParTicket == 0)
             ouvrirCaisse(*caisse);
-        QApplication::processEvents();
+        pauseEntrePressions(*ruban);
         lecture.demarrer();
         taperCode(afficheur, etiquette);
         QApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "core/shopdatabase.h"
 #include "till/vente.h"
 
+#include <QApplication>
 #include <QSqlError>
 
 std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
@@ -20,6 +21,12 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
 void ouvrirCaisse(BAR& caisse) {
     caisse.ouvrirPour(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"), std::nullopt,
                       nullptr);
+}
+
+void pauseEntrePressions(TicketDeCaisse& ruban) {
+    ruban.repositionnementTick();
+    QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 void enregistrerBancCaisse(const std::string& nom,

@@ -56,6 +56,7 @@ QIODevice* LecteurBalance::ouvrirSerie(const QString& nom) {
             terminer({EtatPesee::portIntrouvable, 0});
     });
     port->write(m_protocole->requete);
+    port->flush(); // now rather than at the event loop's next turn
     return port;
 }
 
