@@ -95,16 +95,6 @@ qint64 derniereLigne(QSqlDatabase& base) {
                : 0;
 }
 
-// While the hand moves to the next product, the tape's follow timer (every 100 ms) brings
-// the new lines into view, which paints them, and the event loop then does what that
-// painting left for later: the tape packs its old tiles. This loop never pauses, so no
-// timer would fire: the tape is ticked by hand and the loop given two turns.
-void pauseEntrePressions(TicketDeCaisse& ruban) {
-    ruban.repositionnementTick();
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 // A new ticket, and the keyboard focus on the product pressed, where a click leaves it;
 // the till's repainting over the screen done before the first press, as it is by the time
 // a hand reaches the keys.
@@ -196,12 +186,9 @@ std::string nomPression(int lignesParTicket) {
 }
 
 void enregistrerPression(const QString& copie, int lignesParTicket) {
-    benchmark::RegisterBenchmark(nomPression(lignesParTicket).c_str(), pressionProduit, copie,
-                                 lignesParTicket)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    enregistrerBancCaisse(nomPression(lignesParTicket), [copie, lignesParTicket](auto& etat) {
+        pressionProduit(etat, copie, lignesParTicket);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/shopdatabase.h"
 #include "till/vente.h"
 
+#include <QApplication>
 #include <QSqlError>
 
 std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& contexte,
@@ -20,6 +21,21 @@ std::unique_ptr<BAR> caissePrete(benchmark::State& etat, ContexteApplication& co
 void ouvrirCaisse(BAR& caisse) {
     caisse.ouvrirPour(clientCaisse, QStringLiteral("Restaurant Le Bœuf d'Or"), std::nullopt,
                       nullptr);
+}
+
+void pauseEntrePressions(TicketDeCaisse& ruban) {
+    ruban.repositionnementTick();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void enregistrerBancCaisse(const std::string& nom,
+                           const std::function<void(benchmark::State&)>& banc) {
+    benchmark::RegisterBenchmark(nom.c_str(), banc)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 InsertionNue::InsertionNue(const ContexteApplication& contexte)

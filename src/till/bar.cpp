@@ -12,6 +12,7 @@
 #include "core/twips.h"
 #include "till/afficheur.h"
 #include "till/glyphesprets.h"
+#include "till/lecteurcodebarres.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,13 +45,15 @@ void styleAfficheur(QWidget* controle) {
 } // namespace
 
 BAR::BAR(ContexteApplication& contexte, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_contexte(contexte) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_contexte(contexte),
+      m_lecteurCodes(new LecteurCodeBarres(this)) {
     setObjectName(QStringLiteral("BAR"));
     resize(pixels(13695), pixels(9120));
     creerFond();
     creerBandeFamilles();
     creerZoneProduits();
     creerTicketEtClavier();
+    creerPeripheriques();
     creerEntete();
     RafraichirBoutons(QString(), 0);
     preparerGlyphes({m_afficheur->font(), m_r->font(), m_ticket->policeRuban()});
@@ -170,6 +173,7 @@ void BAR::OuvrirCaisse() {
     // A ticket is known by its date-time to the second: no milliseconds.
     m_contexte.DateTicket = maintenant.addMSecs(-maintenant.time().msec());
     m_ticket->init();
+    afficherPeripheriques();
     preparerAjoutOperation(m_contexte);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/contexteapplication.h"
 #include "core/totauxtva.h"
+#include "devices/pesee.h"
 #include "till/vente.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <optional>
 
 class BoutonEclaire;
+class LecteurBalance;
+class LecteurCodeBarres;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -54,6 +57,7 @@ public:
     void calcClick(int index);
     void ConsommationClick(int index);
     void annulerfrappeClick();
+    void balanceClick();
     void Fermer();
 
 Q_SIGNALS:
@@ -86,6 +90,27 @@ private:
     void CodeBeteLostFocus();
     void ligneNonGardee(const QString& erreur);
     void signalerDansBulle(const QString& texte);
+    void vendre(const QString& caption, const TarifProduit& tarif, double quantite);
+    void creerPeripheriques();
+    void afficherPeripheriques();
+    void peseeRecue(const Pesee& pesee);
+    void saisirQuantite(const QString& quantite);
+    void noterSaisie();
+    void restaurerSaisie();
+    void etiquetteLue(const QString& code);
+
+    // What the display, its "R" and the animal code held before a burst of digits, put
+    // back when the burst was a label read by the barcode reader.
+    struct Saisie {
+        QString afficheur;
+        int debutSelection = -1;
+        int longueurSelection = 0;
+        int curseur = 0;
+        QString r;
+        QString codeBete;
+        bool selectionGardee = false;
+        QPointer<QWidget> focus;
+    };
 
     ContexteApplication& m_contexte;
     PictureBox* m_dessin = nullptr;
@@ -103,6 +128,10 @@ private:
     QLabel* m_reservation = nullptr;
     QLabel* m_nomclient = nullptr;
     QLabel* m_infos = nullptr;
+    xpcmdbutton* m_balance = nullptr;
+    LecteurBalance* m_lecteurBalance = nullptr;
+    LecteurCodeBarres* m_lecteurCodes = nullptr;
+    Saisie m_avantRafale;
     QList<xpcmdbutton*> m_calc;
     QList<xpcmdbutton*> m_categories;
     QList<BoutonEclaire*> m_consommations;

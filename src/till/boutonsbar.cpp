@@ -8,6 +8,7 @@
 #include "core/parametreini.h"
 #include "core/twips.h"
 #include "till/dispositionboutons.h"
+#include "till/lecteurcodebarres.h"
 #include "till/produits.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ xpcmdbutton* BAR::boutonFamille(int index) {
         connect(bouton, &xpcmdbutton::Click, this,
                 [this, bouton] { RafraichirBoutons(bouton->Caption(), 0); });
         connect(bouton, &xpcmdbutton::KeyPress, this, &BAR::touchePressee);
+        m_lecteurCodes->surveiller(bouton);
         m_categories.append(bouton);
     }
     return m_categories[index];
@@ -42,6 +44,7 @@ BoutonEclaire* BAR::boutonProduit(int index) {
         bouton->hide();
         connect(bouton, &BoutonEclaire::Click, this, [this, i] { ConsommationClick(i); });
         connect(bouton, &BoutonEclaire::KeyPress, this, &BAR::touchePressee);
+        m_lecteurCodes->surveiller(bouton);
         connect(bouton, &BoutonEclaire::MouseMove, this, [this, i] { ConsommationMouseMove(i); });
         connect(bouton, &BoutonEclaire::MouseDown, this,
                 [this, i](int b, int, float, float) { ConsommationMouseDown(i, b); });

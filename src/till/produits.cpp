@@ -26,14 +26,20 @@ QStringList familles(QSqlDatabase& base) {
     return noms;
 }
 
-std::optional<QList<Produit>> produitsDeFamille(QSqlDatabase& base, const QString& famille) {
+namespace {
+
+// The products meeting `condition`, a condition of this file on one bound value, in the
+// catalogue's own order; nothing when the query fails.
+std::optional<QList<Produit>> produitsOu(QSqlDatabase& base, const char* condition,
+                                         const QVariant& valeur) {
     if (!base.isOpen())
         return std::nullopt;
     QSqlQuery requete(base);
     requete.setForwardOnly(true);
     requete.prepare(QStringLiteral("SELECT code, libelle, prix, TauxTVA, mesure FROM "
-                                   "CONSOMMATIONS WHERE famille = ? ORDER BY rowid"));
-    requete.addBindValue(famille);
+                                   "CONSOMMATIONS WHERE %1 ORDER BY rowid")
+                        .arg(QLatin1String(condition)));
+    requete.addBindValue(valeur);
     if (!requete.exec())
         return std::nullopt;
     QList<Produit> produits;
@@ -41,6 +47,19 @@ std::optional<QList<Produit>> produitsDeFamille(QSqlDatabase& base, const QStrin
         produits.append({requete.value(0), requete.value(1).toString(), requete.value(2),
                          requete.value(3), requete.value(4)});
     return produits;
+}
+
+} // namespace
+
+std::optional<QList<Produit>> produitsDeFamille(QSqlDatabase& base, const QString& famille) {
+    return produitsOu(base, "famille = ?", famille);
+}
+
+std::optional<Produit> produitDeCode(QSqlDatabase& base, qint64 code) {
+    const std::optional<QList<Produit>> produits = produitsOu(base, "code = ?", code);
+    if (!produits || produits->isEmpty())
+        return std::nullopt;
+    return produits->first();
 }
 
 namespace {

@@ -72,16 +72,20 @@ void BAR::touchePressee(int codeTouche) {
 }
 
 void BAR::ConsommationClick(int index) {
-    const TarifProduit tarif = m_tarifs[index];
-    const QString ligne1 = ligne1Vente(m_consommations[index]->Caption(), m_codeBete->text());
-    m_ticket->AjoutTexte(ligne1);
-
     double quantite = 1;
     if (m_r->text().isEmpty()) {
         QString texte = m_afficheur->text();
         quantite = lireQuantite(texte);
         m_afficheur->setText(texte);
     }
+    vendre(m_consommations[index]->Caption(), m_tarifs[index], quantite);
+}
+
+// Every line, pressed or read from a label: on the tape, in the total, then stored with
+// its journal entry.
+void BAR::vendre(const QString& caption, const TarifProduit& tarif, double quantite) {
+    const QString ligne1 = ligne1Vente(caption, m_codeBete->text());
+    m_ticket->AjoutTexte(ligne1);
     const QString ligne2 = ligne2Vente(quantite, tarif);
     m_ticket->AjoutTexte(ligne2);
     const TauxTVA taux = tarif.taux.value_or(m_tauxDefaut);
