@@ -1,6 +1,7 @@
 #include "devices/envoiimprimante.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
@@ -109,7 +110,9 @@ void EnvoiImprimante::parFichier(const QString& chemin) {
     auto erreur = std::make_shared<QString>();
     QThread* fil = QThread::create([chemin, octets = m_octets, erreur] {
         QFile fichier(chemin);
-        if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append))
+        // A plain file keeps the receipts one after the other; a device is written as is.
+        const bool ordinaire = QFileInfo(chemin).isFile();
+        if (!fichier.open(ordinaire ? QIODevice::Append : QIODevice::WriteOnly))
             *erreur = QStringLiteral("ne s'ouvre pas en écriture");
         else if (fichier.write(octets) != octets.size() || !fichier.flush())
             *erreur = QStringLiteral("l'écriture a échoué");

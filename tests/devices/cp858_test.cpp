@@ -29,4 +29,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // The dotless i that code page 850 held where 858 holds the euro.
                     Cas{"\u0131", QByteArray("?")},
                     // No printer command slips in with a text.
-                    Cas{"a\x1B@b\x1Dz\n", QByteArray("a?@b?z?")}, Cas{"漢😀!", QByteArray("??!")}));
+                    Cas{"a\x1B@b\x1Dz\n", QByteArray("a?@b?z?")},
+                    Cas{"漢😀!", QByteArray("?"
+                                           "?!")}));

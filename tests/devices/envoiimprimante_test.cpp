@@ -22,8 +22,7 @@ std::optional<QString> envoyer(const QString& adresse, const QByteArray& octets 
     EnvoiImprimante* envoi = EnvoiImprimante::envoyer(adresse, octets, &contexte, delai);
     QObject::connect(envoi, &EnvoiImprimante::termine, &contexte,
                      [&](const QString& erreur) { rapport = erreur; });
-    QTest::qWaitFor([&] { return rapport.has_value(); }, 5000);
-    return rapport;
+    return QTest::qWaitFor([&] { return rapport.has_value(); }, 5000) ? rapport : std::nullopt;
 }
 
 // Up to `taille` bytes read from `fd`, waiting at most two seconds for each part.

@@ -3,6 +3,7 @@
 #include "devices/ticketescpos.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -26,7 +27,7 @@ QList<QByteArray> lignesImprimees(const QByteArray& octets) {
     return lignes;
 }
 
-QList<QByteArray> enPage(std::initializer_list<const char*> lignes) {
+QList<QByteArray> enPage(const std::vector<const char*>& lignes) {
     QList<QByteArray> octets;
     for (const char* ligne : lignes)
         octets.append(enCp858(s(ligne)));
@@ -50,7 +51,7 @@ TicketAImprimer ticketDeuxTaux() {
 
 struct Cas {
     int colonnes;
-    std::initializer_list<const char*> lignes;
+    std::vector<const char*> lignes;
 };
 
 class TicketEscPosTest : public testing::TestWithParam<Cas> {};
