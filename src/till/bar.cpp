@@ -51,6 +51,7 @@ BAR::BAR(ContexteApplication& contexte, QWidget* parent)
     creerBandeFamilles();
     creerZoneProduits();
     creerTicketEtClavier();
+    creerTouchesImprimante();
     creerEntete();
     RafraichirBoutons(QString(), 0);
     preparerGlyphes({m_afficheur->font(), m_r->font(), m_ticket->policeRuban()});
@@ -171,6 +172,7 @@ void BAR::OuvrirCaisse() {
     m_contexte.DateTicket = maintenant.addMSecs(-maintenant.time().msec());
     m_ticket->init();
     preparerAjoutOperation(m_contexte);
+    preparerImprimante();
 }
 
 void BAR::definirClient(int numero, const QString& nom) {
@@ -204,8 +206,10 @@ void BAR::Fermer() {
     if (m_appelant)
         m_appelant->setEnabled(true);
     hide();
-    if (ouverte)
+    if (ouverte) {
+        tiroirEnFinDeTicket();
         Q_EMIT fermee();
+    }
 }
 
 // However the till is closed, the calling window must come back to life.
@@ -214,8 +218,10 @@ void BAR::closeEvent(QCloseEvent* event) {
     if (m_appelant)
         m_appelant->setEnabled(true);
     event->accept();
-    if (ouverte)
+    if (ouverte) {
+        tiroirEnFinDeTicket();
         Q_EMIT fermee();
+    }
 }
 
 void BAR::showEvent(QShowEvent* event) {

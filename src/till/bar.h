@@ -2,6 +2,7 @@
 
 #include "core/contexteapplication.h"
 #include "core/totauxtva.h"
+#include "devices/reglagesimprimante.h"
 #include "till/vente.h"
 
 #include <QDateTime>
@@ -20,8 +21,9 @@ class xptopbuttons;
 
 // The till: one button per product family across the top, the products of the current
 // family below, the receipt tape, the display, the keypad and the cancel key on the
-// right. It covers the screen over a dimmed picture of it. Created once, then only hidden
-// and shown again, so the family shown last is still shown at the next opening.
+// right, with the receipt printer's and the cash drawer's keys when a printer is set. It covers the
+// screen over a dimmed picture of it. Created once, then only hidden and shown again, so the family
+// shown last is still shown at the next opening.
 class BAR : public QWidget {
     Q_OBJECT
 
@@ -86,6 +88,12 @@ private:
     void CodeBeteLostFocus();
     void ligneNonGardee(const QString& erreur);
     void signalerDansBulle(const QString& texte);
+    void creerTouchesImprimante();
+    void preparerImprimante();
+    void imprimerticketClick();
+    void tiroirClick();
+    void tiroirEnFinDeTicket();
+    void envoyerImprimante(const QByteArray& octets);
 
     ContexteApplication& m_contexte;
     PictureBox* m_dessin = nullptr;
@@ -103,6 +111,8 @@ private:
     QLabel* m_reservation = nullptr;
     QLabel* m_nomclient = nullptr;
     QLabel* m_infos = nullptr;
+    xpcmdbutton* m_imprimerticket = nullptr;
+    xpcmdbutton* m_tiroir = nullptr;
     QList<xpcmdbutton*> m_calc;
     QList<xpcmdbutton*> m_categories;
     QList<BoutonEclaire*> m_consommations;
@@ -113,6 +123,8 @@ private:
     TotauxTVA m_totaux;
     // The rate of a product without one of its own, read from the settings at each opening.
     TauxTVA m_tauxDefaut = tauxReduit;
+    // The receipt printer's settings, read at each opening.
+    ReglagesImprimante m_imprimante;
     // The display drops its selection when it loses the focus to a key of the keypad; the
     // key must still replace the selected quantity.
     bool m_selectionGardee = false;
