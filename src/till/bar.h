@@ -21,9 +21,9 @@ class xptopbuttons;
 
 // The till: one button per product family across the top, the products of the current
 // family below, the receipt tape, the display, the keypad and the cancel key on the
-// right, with the receipt printer's and the cash drawer's keys when a printer is set. It covers the
-// screen over a dimmed picture of it. Created once, then only hidden and shown again, so the family
-// shown last is still shown at the next opening.
+// right. It covers the screen over a dimmed picture of it. Created once, then only hidden
+// and shown again, so the family shown last is still shown at the next opening. With a
+// receipt printer set, its key and the cash drawer's sit under the cancel key.
 class BAR : public QWidget {
     Q_OBJECT
 
