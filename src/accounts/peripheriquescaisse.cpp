@@ -67,6 +67,7 @@ QWidget* PeripheriquesCaisse::creerBalance() {
     auto* formulaire = new QFormLayout(groupe);
     m_controles.port = new QLineEdit(groupe);
     m_controles.port->setObjectName(QStringLiteral("port"));
+    m_controles.port->setMinimumWidth(320);
     m_controles.port->setPlaceholderText(QStringLiteral("/dev/ttyUSB0 ou hôte:port"));
     formulaire->addRow(QStringLiteral("Port :"), m_controles.port);
     m_controles.protocole =
@@ -98,6 +99,7 @@ QWidget* PeripheriquesCaisse::creerImprimante() {
     auto* formulaire = new QFormLayout(groupe);
     m_controles.adresse = new QLineEdit(groupe);
     m_controles.adresse->setObjectName(QStringLiteral("adresse"));
+    m_controles.adresse->setMinimumWidth(320);
     m_controles.adresse->setPlaceholderText(
         QStringLiteral("hôte:port, /dev/usb/lp0 ou port série"));
     formulaire->addRow(QStringLiteral("Adresse :"), m_controles.adresse);
