@@ -85,6 +85,7 @@ struct ControlesFicheClients {
     QAction* exportFec = nullptr;
     QAction* coordonneesBoutique = nullptr;
     QAction* tracabilite = nullptr;
+    QAction* peripheriques = nullptr;
     QAction* menus_aide_50 = nullptr;
     QTimer* MiseAJour = nullptr;
 };

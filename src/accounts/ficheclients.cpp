@@ -6,6 +6,7 @@
 #include "accounts/coordonneesboutique.h"
 #include "accounts/ongletsfiche.h"
 #include "accounts/outilsjournal.h"
+#include "accounts/peripheriquescaisse.h"
 #include "controls/barreseparatrice.h"
 #include "controls/placementtwips.h"
 #include "controls/saveposition.h"
@@ -71,6 +72,8 @@ void ficheclients::creerMenus() {
     m_controles.coordonneesBoutique->setObjectName(QStringLiteral("coordonneesBoutique"));
     m_controles.tracabilite = outils->addAction(QStringLiteral("&Registre de traçabilité…"));
     m_controles.tracabilite->setObjectName(QStringLiteral("tracabilite"));
+    m_controles.peripheriques = outils->addAction(QStringLiteral("&Périphériques de caisse…"));
+    m_controles.peripheriques->setObjectName(QStringLiteral("peripheriques"));
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("Aide"));
     m_controles.menus_aide_50 = aide->addAction(QStringLiteral("&A Propos"));
@@ -92,6 +95,8 @@ void ficheclients::creerMenus() {
             [this] { ouvrirCoordonneesBoutique(m_contexte, this); });
     connect(m_controles.tracabilite, &QAction::triggered, this,
             [this] { ouvrirTracabilite(m_contexte, this); });
+    connect(m_controles.peripheriques, &QAction::triggered, this,
+            [this] { ouvrirPeripheriquesCaisse(m_contexte, this); });
     connect(m_controles.menus_aide_50, &QAction::triggered, this,
             [this] { intro::ouvrir(m_contexte, this); });
 }

@@ -54,6 +54,7 @@ BAR::BAR(ContexteApplication& contexte, QWidget* parent)
     creerZoneProduits();
     creerTicketEtClavier();
     creerPeripheriques();
+    creerTouchesImprimante();
     creerEntete();
     RafraichirBoutons(QString(), 0);
     preparerGlyphes({m_afficheur->font(), m_r->font(), m_ticket->policeRuban()});
@@ -175,6 +176,7 @@ void BAR::OuvrirCaisse() {
     m_ticket->init();
     afficherPeripheriques();
     preparerAjoutOperation(m_contexte);
+    preparerImprimante();
 }
 
 void BAR::definirClient(int numero, const QString& nom) {
@@ -208,8 +210,10 @@ void BAR::Fermer() {
     if (m_appelant)
         m_appelant->setEnabled(true);
     hide();
-    if (ouverte)
+    if (ouverte) {
+        tiroirEnFinDeTicket();
         Q_EMIT fermee();
+    }
 }
 
 // However the till is closed, the calling window must come back to life.
@@ -218,8 +222,10 @@ void BAR::closeEvent(QCloseEvent* event) {
     if (m_appelant)
         m_appelant->setEnabled(true);
     event->accept();
-    if (ouverte)
+    if (ouverte) {
+        tiroirEnFinDeTicket();
         Q_EMIT fermee();
+    }
 }
 
 void BAR::showEvent(QShowEvent* event) {

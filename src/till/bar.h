@@ -3,6 +3,7 @@
 #include "core/contexteapplication.h"
 #include "core/totauxtva.h"
 #include "devices/pesee.h"
+#include "devices/reglagesimprimante.h"
 #include "till/vente.h"
 
 #include <QDateTime>
@@ -24,7 +25,8 @@ class xptopbuttons;
 // The till: one button per product family across the top, the products of the current
 // family below, the receipt tape, the display, the keypad and the cancel key on the
 // right. It covers the screen over a dimmed picture of it. Created once, then only hidden
-// and shown again, so the family shown last is still shown at the next opening.
+// and shown again, so the family shown last is still shown at the next opening. With a
+// receipt printer set, its key and the cash drawer's sit under the cancel key.
 class BAR : public QWidget {
     Q_OBJECT
 
@@ -111,6 +113,12 @@ private:
         bool selectionGardee = false;
         QPointer<QWidget> focus;
     };
+    void creerTouchesImprimante();
+    void preparerImprimante();
+    void imprimerticketClick();
+    void tiroirClick();
+    void tiroirEnFinDeTicket();
+    void envoyerImprimante(const QByteArray& octets);
 
     ContexteApplication& m_contexte;
     PictureBox* m_dessin = nullptr;
@@ -132,6 +140,8 @@ private:
     LecteurBalance* m_lecteurBalance = nullptr;
     LecteurCodeBarres* m_lecteurCodes = nullptr;
     Saisie m_avantRafale;
+    xpcmdbutton* m_imprimerticket = nullptr;
+    xpcmdbutton* m_tiroir = nullptr;
     QList<xpcmdbutton*> m_calc;
     QList<xpcmdbutton*> m_categories;
     QList<BoutonEclaire*> m_consommations;
@@ -142,6 +152,8 @@ private:
     TotauxTVA m_totaux;
     // The rate of a product without one of its own, read from the settings at each opening.
     TauxTVA m_tauxDefaut = tauxReduit;
+    // The receipt printer's settings, read at each opening.
+    ReglagesImprimante m_imprimante;
     // The display drops its selection when it loses the focus to a key of the keypad; the
     // key must still replace the selected quantity.
     bool m_selectionGardee = false;

@@ -18,7 +18,7 @@
 void BAR::creerPeripheriques() {
     m_balance = new xpcmdbutton(QStringLiteral("balance"), m_fond);
     m_balance->setCaption(QStringLiteral("Balance"));
-    placerEnTwips(m_balance, 7800, 5280, 1095, 495);
+    placerEnTwips(m_balance, 7800, 5295, 1095, 495);
     m_balance->hide();
     connect(m_balance, &xpcmdbutton::Click, this, &BAR::balanceClick);
     m_lecteurBalance = new LecteurBalance(this);

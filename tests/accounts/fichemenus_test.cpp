@@ -47,9 +47,11 @@ TEST_F(FicheMenusTest, TheItemsSitInTheirMenus) {
     EXPECT_EQ(c.exportFec->text(), QStringLiteral("&Exporter les écritures (FEC)…"));
     EXPECT_EQ(c.coordonneesBoutique->text(), QStringLiteral("Coordonnées de la &boutique…"));
     EXPECT_EQ(c.tracabilite->text(), QStringLiteral("&Registre de traçabilité…"));
-    EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
-              (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.archiver,
-                               c.exportFec, c.coordonneesBoutique, c.tracabilite}));
+    EXPECT_EQ(c.peripheriques->text(), QStringLiteral("&Périphériques de caisse…"));
+    EXPECT_EQ(
+        fenetre.findChild<QMenu*>(QStringLiteral("Outils"))->actions(),
+        (QList<QAction*>{c.menus_outils_20, c.verifierJournal, c.clotures, c.archiver, c.exportFec,
+                         c.coordonneesBoutique, c.tracabilite, c.peripheriques}));
     EXPECT_EQ(fenetre.findChild<QMenu*>(QStringLiteral("Aide"))->actions(),
               QList<QAction*>{c.menus_aide_50});
 }
