@@ -10,6 +10,7 @@
 #include "accounts/controleurtickets.h"
 #include "accounts/coordonneesboutique.h"
 #include "accounts/facturationclient.h"
+#include "accounts/lignesclients.h"
 #include "accounts/modeleclients.h"
 #include "controls/xpcmdbutton.h"
 #include "core/conversion.h"
@@ -151,7 +152,7 @@ void ComptesClients::connecterFicheClient() {
 
 void ComptesClients::RafraichirListeClients(int choixcourant) {
     const ControlesFicheClients& c = controles();
-    QList<LigneClient> lignes = listerClients(contexte().BaseDonnees);
+    LignesClients lignes = listerClients(contexte().BaseDonnees);
     if (static_cast<TriClients>(c.trier->currentData().toInt()) == TriClients::parNom)
         m_ordre.trier(lignes);
     m_reconstruction = true;

@@ -3,6 +3,7 @@
 #include "accounts/clientcourant.h"
 #include "accounts/clients.h"
 #include "accounts/ficheclients.h"
+#include "accounts/ordrealphabetique.h"
 
 #include <memory>
 
