@@ -25,6 +25,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -182,6 +183,7 @@ void ComptesClients::afficherClient(int numero) {
     if (!client)
         return;
     const ControlesFicheClients& c = controles();
+    const QScopedValueRollback remplissage(m_remplissageFiche, true);
     c.clientnom->setText(client->nom);
     m_client.definir(client->numero);
     c.clientnumero->setText(QString::number(client->numero));
@@ -258,6 +260,9 @@ void ComptesClients::facturationElectroniqueClick() {
     fenetre->open();
 }
 
+// Filling the record with a client is no edit: the list stays usable meanwhile, so it is
+// neither repainted twice nor robbed of the focus.
 void ComptesClients::ficheChangee() {
-    controles().fondclients->setEnabled(false);
+    if (!m_remplissageFiche)
+        controles().fondclients->setEnabled(false);
 }
