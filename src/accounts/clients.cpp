@@ -2,13 +2,8 @@
 
 #include "core/identiteclient.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <algorithm>
-#include <vector>
 
 QString texteLigneClient(const QString& nom, int numero) {
     return nom + QLatin1Char('[') + QString::number(numero) + QLatin1Char(']');
@@ -27,48 +22,6 @@ QString texteOuNul(const QVariant& valeur) {
 const QString baseFermee = QStringLiteral("la base de données n'est pas ouverte.");
 
 } // namespace
-
-OrdreAlphabetique::OrdreAlphabetique() : m_collateur(QLocale(QLocale::French, QLocale::France)) {}
-
-void OrdreAlphabetique::trier(QList<LigneClient>& lignes) {
-    std::unordered_map<QString, QCollatorSortKey> cles;
-    std::vector<std::pair<const QCollatorSortKey*, qsizetype>> ordre;
-    ordre.reserve(static_cast<size_t>(lignes.size()));
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        const QString& nom = lignes[i].nom;
-        auto cle = cles.find(nom);
-        if (cle == cles.end()) {
-            const auto connue = m_cles.find(nom);
-            cle = connue != m_cles.end() ? cles.emplace(nom, std::move(connue->second)).first
-                                         : cles.emplace(nom, m_collateur.sortKey(nom)).first;
-        }
-        ordre.emplace_back(&cle->second, i);
-    }
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [](const auto& a, const auto& b) { return a.first->compare(*b.first) < 0; });
-    QList<LigneClient> triees;
-    triees.reserve(lignes.size());
-    for (const auto& [cle, i] : ordre)
-        triees.append(lignes[i]);
-    lignes = std::move(triees);
-    m_cles = std::move(cles);
-}
-
-QList<LigneClient> listerClients(QSqlDatabase& base) {
-    QList<LigneClient> lignes;
-    if (!base.isOpen())
-        return lignes;
-    QSqlQuery requete(base);
-    requete.setForwardOnly(true);
-    if (!requete.exec(QStringLiteral("SELECT numero, nom FROM CLIENTS ORDER BY numero")))
-        return lignes;
-    // The driver gives integers as 64-bit values: reading them as such is a plain copy, where
-    // toInt() goes through the generic conversion for each of thousands of rows.
-    while (requete.next())
-        lignes.append(
-            {static_cast<int>(requete.value(0).toLongLong()), requete.value(1).toString()});
-    return lignes;
-}
 
 std::optional<Client> lireClient(QSqlDatabase& base, int numero) {
     if (!base.isOpen())

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCollator>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <optional>
-#include <unordered_map>
 
 // One row of the CLIENTS table. The optional fields hold a null QVariant when empty.
 struct Client {
@@ -18,32 +16,12 @@ struct Client {
     QVariant email;
 };
 
-struct LigneClient {
-    int numero = 0;
-    QString nom;
-};
-
 // The orders of the client list: by name, or by number as stored.
 enum class TriClients { parNom, parNumero };
-
-// The shop's alphabetical order of client names: letter case and accents count last.
-// Sort keys are kept between calls for the names still listed, since the list is rebuilt
-// after every change and names rarely change.
-class OrdreAlphabetique {
-public:
-    OrdreAlphabetique();
-    void trier(QList<LigneClient>& lignes);
-
-private:
-    QCollator m_collateur;
-    std::unordered_map<QString, QCollatorSortKey> m_cles;
-};
 
 // The client list row: the name, then the number between square brackets, "DUPONT[12]".
 QString texteLigneClient(const QString& nom, int numero);
 
-// The clients in the order of their numbers.
-QList<LigneClient> listerClients(QSqlDatabase& base);
 std::optional<Client> lireClient(QSqlDatabase& base, int numero);
 // The highest client number plus one; 0 for an empty table.
 std::optional<int> prochainNumeroClient(QSqlDatabase& base);

@@ -10,6 +10,7 @@
 #include "accounts/controleurtickets.h"
 #include "accounts/coordonneesboutique.h"
 #include "accounts/facturationclient.h"
+#include "accounts/lignesclients.h"
 #include "accounts/modeleclients.h"
 #include "controls/xpcmdbutton.h"
 #include "core/conversion.h"
@@ -24,6 +25,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 namespace {
@@ -151,7 +153,7 @@ void ComptesClients::connecterFicheClient() {
 
 void ComptesClients::RafraichirListeClients(int choixcourant) {
     const ControlesFicheClients& c = controles();
-    QList<LigneClient> lignes = listerClients(contexte().BaseDonnees);
+    LignesClients lignes = listerClients(contexte().BaseDonnees);
     if (static_cast<TriClients>(c.trier->currentData().toInt()) == TriClients::parNom)
         m_ordre.trier(lignes);
     m_reconstruction = true;
@@ -181,6 +183,7 @@ void ComptesClients::afficherClient(int numero) {
     if (!client)
         return;
     const ControlesFicheClients& c = controles();
+    const QScopedValueRollback remplissage(m_remplissageFiche, true);
     c.clientnom->setText(client->nom);
     m_client.definir(client->numero);
     c.clientnumero->setText(QString::number(client->numero));
@@ -257,6 +260,9 @@ void ComptesClients::facturationElectroniqueClick() {
     fenetre->open();
 }
 
+// Filling the record with a client is no edit: the list stays usable meanwhile, so it is
+// neither repainted twice nor robbed of the focus.
 void ComptesClients::ficheChangee() {
-    controles().fondclients->setEnabled(false);
+    if (!m_remplissageFiche)
+        controles().fondclients->setEnabled(false);
 }

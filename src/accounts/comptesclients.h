@@ -3,6 +3,7 @@
 #include "accounts/clientcourant.h"
 #include "accounts/clients.h"
 #include "accounts/ficheclients.h"
+#include "accounts/ordrealphabetique.h"
 
 #include <memory>
 
@@ -63,7 +64,8 @@ private:
     OrdreAlphabetique m_ordre;
     ClientCourant m_client;
     bool m_reconstruction = false;
-    int m_ligneAvantClic = -1; // the row of Listclient current when the mouse was pressed
+    bool m_remplissageFiche = false; // the record being filled with a client, no edit
+    int m_ligneAvantClic = -1;       // the row of Listclient current when the mouse was pressed
     std::unique_ptr<ComptesListes> m_listes;
     ControleurTickets* m_tickets;
     ControleurFactures* m_factures;

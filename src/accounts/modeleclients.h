@@ -1,19 +1,20 @@
 #pragma once
 
-#include "accounts/clients.h"
+#include "accounts/lignesclients.h"
 
 #include <QAbstractListModel>
 
 // The rows of the client list: "NAME[number]", each with its client number beside it
 // (Qt::UserRole), so a name holding "[" still leads to the right client. Replacing the
-// rows resets the view at once, whatever the number of clients.
+// rows resets the view at once, whatever the number of clients; a row's text is made only
+// when the view asks for it.
 class ModeleClients : public QAbstractListModel {
     Q_OBJECT
 
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void remplacer(QList<LigneClient> lignes);
+    void remplacer(LignesClients lignes);
     // The client number of a row, 0 for no row.
     int numero(int ligne) const;
     // The row of a client number, -1 when it is not listed.
@@ -23,5 +24,5 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<LigneClient> m_lignes;
+    LignesClients m_lignes;
 };
