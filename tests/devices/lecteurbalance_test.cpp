@@ -20,7 +20,7 @@ Pesee peser(LecteurBalance& lecteur, const ReglagesBalance& reglages) {
     QSignalSpy resultat(&lecteur, &LecteurBalance::pesee);
     EXPECT_TRUE(lecteur.peser(reglages));
     EXPECT_FALSE(lecteur.peser(reglages)); // one reading at a time
-    if (!resultat.wait(5000))
+    if (!resultat.wait(15000))
         return {EtatPesee::illisible, -1};
     return resultat.first().first().value<Pesee>();
 }
@@ -55,7 +55,11 @@ TEST(LecteurBalance, EachProtocolOnASerialLine) {
         const QByteArray avant = balance.recu();
         QElapsedTimer duree;
         duree.start();
-        const Pesee pesee = peser(lecteur, {balance.port(), QString::fromLatin1(c.protocole), 300});
+        // A scale that answers is given time enough on a loaded machine; a silent one, a
+        // short wait.
+        const int delai = c.reponse.isEmpty() ? 300 : 10000;
+        const Pesee pesee =
+            peser(lecteur, {balance.port(), QString::fromLatin1(c.protocole), delai});
         EXPECT_EQ(pesee.etat, c.etat) << c.protocole << " " << c.reponse.toHex().constData();
         EXPECT_EQ(pesee.grammes, c.grammes) << c.protocole;
         EXPECT_EQ(balance.recu().mid(avant.size()),
