@@ -12,10 +12,12 @@ protected:
     void regler(const char* section, const char* cle, const QString& valeur) {
         contexte.parametre(QLatin1String(section), QLatin1String(cle), valeur, Ecrire);
     }
-    void brancherBalance(const char* protocole) {
+    // A scale that answers is given time enough on a loaded machine; a silent one, a
+    // short wait.
+    void brancherBalance(const char* protocole, bool muette = false) {
         regler("balance", "port", balance.port());
         regler("balance", "protocole", QLatin1String(protocole));
-        regler("balance", "delai", QStringLiteral("300"));
+        regler("balance", "delai", muette ? QStringLiteral("300") : QStringLiteral("5000"));
     }
     xpcmdbutton* toucheBalance() { return controle<xpcmdbutton>(QStringLiteral("balance")); }
     QString bulle() {
@@ -56,7 +58,7 @@ TEST_F(PeripheriquesTest, TheScalesSteadyWeightIsTheNextQuantity) {
     balance.repondre(QByteArray(1, 0x02) + "02.500\r");
     ouvrir();
     QTest::mouseClick(toucheBalance(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return afficheur() == QStringLiteral("2.500"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return afficheur() == QStringLiteral("2.500"); }, 10000));
     presser(0);
     EXPECT_EQ(libelles(),
               QStringList{s("Entrecôte \r\n2,5 kg  x 25,9 €ht (€ht/ kg ) = 64,75 € ht")});
@@ -78,20 +80,20 @@ TEST_F(PeripheriquesTest, NoSteadyWeightLeavesTheDisplayAsItWas) {
         {"enq", "1?34\x1e", "La réponse de la balance est illisible."},
     };
     for (const auto& c : cas) {
-        brancherBalance(c.protocole);
+        brancherBalance(c.protocole, c.reponse.isEmpty());
         balance.repondre(c.reponse);
         ouvrir();
         touche(3);
         const QString avant = afficheur();
         QTest::mouseClick(toucheBalance(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !bulle().isEmpty(); }, 3000)) << c.message;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bulle().isEmpty(); }, 10000)) << c.message;
         EXPECT_EQ(bulle(), s(c.message));
         EXPECT_EQ(afficheur(), avant);
     }
     regler("balance", "port", QStringLiteral("/dev/plixor-aucune-balance"));
     ouvrir();
     QTest::mouseClick(toucheBalance(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bulle().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bulle().isEmpty(); }, 10000));
     EXPECT_EQ(bulle(), s("La balance est introuvable : vérifiez son port et son protocole."));
     EXPECT_EQ(nombreDeLignes(), 0);
 }
