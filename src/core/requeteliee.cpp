@@ -34,6 +34,12 @@ bool reexecuter(QSqlQuery& requete, const QVariantList& valeurs, QString& erreur
     return false;
 }
 
+qint64 idInsere(QSqlQuery& requete) {
+    const qint64 id = requete.next() ? requete.value(0).toLongLong() : -1;
+    requete.finish();
+    return id;
+}
+
 QString texteErreur(const QSqlQuery& requete) {
     const QSqlError erreur = requete.lastError();
     return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();

@@ -17,6 +17,10 @@ std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString
 // `erreur` says why.
 bool reexecuter(QSqlQuery& requete, const QVariantList& valeurs, QString& erreur);
 
+// The id an `INSERT ... RETURNING id` just executed gave back, -1 when none; the
+// statement is then finished, as a transaction commits only once its writes are.
+qint64 idInsere(QSqlQuery& requete);
+
 // The text of a SQL failure as the database engine tells it.
 QString texteErreur(const QSqlQuery& requete);
 

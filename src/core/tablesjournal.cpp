@@ -1,7 +1,9 @@
 #include "core/tablesjournal.h"
 
+#include "core/dialecte.h"
 #include "core/requeteliee.h"
 
+#include <QSqlField>
 #include <QSqlRecord>
 
 const QList<TableJournalisee>& tablesJournalisees() {
@@ -42,9 +44,10 @@ bool clePrecede(const TableJournalisee& table, const QString& a, const QString& 
 
 QStringList colonnesRequete(const QSqlQuery& requete) {
     const QSqlRecord colonnes = requete.record();
+    const Dialecte& moteur = dialecte(requete.driver());
     QStringList noms;
     for (int i = 0; i < colonnes.count(); ++i)
-        noms.append(colonnes.fieldName(i));
+        noms.append(moteur.nomColonne(colonnes.field(i).tableName(), colonnes.fieldName(i)));
     return noms;
 }
 
