@@ -10,10 +10,6 @@ QString schemaSqlite(const QString& instruction) {
     return instruction;
 }
 
-QString sansCasseSqlite(const QString& colonne) {
-    return colonne + QStringLiteral(" COLLATE NOCASE");
-}
-
 QString nomColonneSqlite(const QString&, const QString& nom) {
     return nom;
 }
@@ -35,12 +31,14 @@ bool ecrireVersionSqlite(QSqlDatabase& base, int version) {
 
 // PostgreSQL's REAL holds single precision: amounts and rates are doubles, read back
 // exactly. Integers are 64 bits wide as SQLite's, and the row ids count by a sequence.
+// Texts compare byte by byte, as SQLite compares them, whatever the server's language.
 QString schemaPostgresql(const QString& instruction) {
     QString texte = instruction;
     texte.replace(QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"),
                   QStringLiteral("BIGSERIAL PRIMARY KEY"));
     texte.replace(QStringLiteral(" INTEGER"), QStringLiteral(" BIGINT"));
     texte.replace(QStringLiteral(" REAL"), QStringLiteral(" DOUBLE PRECISION"));
+    texte.replace(QStringLiteral(" TEXT"), QStringLiteral(" TEXT COLLATE \"C\""));
     texte.replace(QStringLiteral("codebete COLLATE NOCASE"), QStringLiteral("lower(codebete)"));
     return texte;
 }
@@ -58,10 +56,6 @@ QString nomColonnePostgresql(const QString& table, const QString& nom) {
                 if (nom.compare(ecrit, Qt::CaseInsensitive) == 0)
                     return ecrit;
     return nom;
-}
-
-QString sansCassePostgresql(const QString& colonne) {
-    return QStringLiteral("lower(%1)").arg(colonne);
 }
 
 // The version is the one row of a table of its own, absent from an empty database.
@@ -94,7 +88,8 @@ const Dialecte& dialecteSqlite() {
         QStringLiteral("BEGIN"),
         schemaSqlite,
         QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"),
-        sansCasseSqlite,
+        QStringLiteral("%1 COLLATE NOCASE"),
+        QStringLiteral("+%1"),
         lireVersionSqlite,
         ecrireVersionSqlite,
         nomColonneSqlite,
@@ -115,7 +110,8 @@ const Dialecte& dialectePostgresql() {
         schemaPostgresql,
         QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
                        "current_schema() AND table_name = lower(?) AND column_name = lower(?)"),
-        sansCassePostgresql,
+        QStringLiteral("lower(%1)"),
+        QStringLiteral("%1"),
         lireVersionPostgresql,
         ecrireVersionPostgresql,
         nomColonnePostgresql,

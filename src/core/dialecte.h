@@ -22,8 +22,10 @@ struct Dialecte {
     QString (*schema)(const QString& instruction);
     // The number of columns named ? in the table named ?.
     QString colonnePresente;
-    // The expression `colonne` compared and ordered without regard to letter case.
-    QString (*sansCasse)(const QString& colonne);
+    // The expression %1 compared and ordered without regard to letter case.
+    QString sansCasse;
+    // The column %1 in a condition the engine must not look up in an index of it.
+    QString horsIndex;
     // The schema version stored in the database (0 for an empty one; -1 when unreadable),
     // and the version written inside the upgrading transaction.
     int (*lireVersion)(QSqlDatabase& base);

@@ -5,10 +5,10 @@
 
 #include <sqlite3.h>
 
-LectureBrute::LectureBrute(const QSqlDatabase& base, const QString& sql) {
+LectureBrute::LectureBrute(const QSqlDatabase& base, const QString& sql, const QString& table) {
     sqlite3* moteur = poigneeMoteur(base);
     if (!moteur) {
-        m_qt = std::make_unique<LectureQt>(base, sql);
+        m_qt = std::make_unique<LectureQt>(base, sql, table);
         m_erreur = m_qt->erreur();
         return;
     }

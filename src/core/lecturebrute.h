@@ -18,7 +18,9 @@ class LectureBrute {
 public:
     enum class Type { entier, reel, texte, nul };
 
-    LectureBrute(const QSqlDatabase& base, const QString& sql);
+    // `table` names the table the statement reads whole, whose column names are then
+    // spelt as the schema writes them.
+    LectureBrute(const QSqlDatabase& base, const QString& sql, const QString& table = QString());
     ~LectureBrute();
     LectureBrute(const LectureBrute&) = delete;
     LectureBrute& operator=(const LectureBrute&) = delete;

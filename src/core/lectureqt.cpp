@@ -4,7 +4,6 @@
 #include "core/requeteliee.h"
 
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlRecord>
 
 namespace {
@@ -27,7 +26,8 @@ LectureBrute::Type typeValeur(const QVariant& valeur) {
 
 } // namespace
 
-LectureQt::LectureQt(const QSqlDatabase& base, const QString& sql) : m_requete(base) {
+LectureQt::LectureQt(const QSqlDatabase& base, const QString& sql, const QString& table)
+    : m_requete(base) {
     m_requete.setForwardOnly(true);
     if (!m_requete.exec(sql)) {
         m_erreur = texteErreur(m_requete);
@@ -36,8 +36,7 @@ LectureQt::LectureQt(const QSqlDatabase& base, const QString& sql) : m_requete(b
     const QSqlRecord colonnes = m_requete.record();
     const Dialecte& moteur = dialecte(base);
     for (int i = 0; i < colonnes.count(); ++i)
-        m_noms.append(
-            moteur.nomColonne(colonnes.field(i).tableName(), colonnes.fieldName(i)).toUtf8());
+        m_noms.append(moteur.nomColonne(table, colonnes.fieldName(i)).toUtf8());
     m_types.resize(colonnes.count());
     m_valeurs.resize(colonnes.count());
     m_textes.resize(colonnes.count());

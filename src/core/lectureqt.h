@@ -10,7 +10,7 @@
 // not read itself: each row's values kept with their UTF-8 texts until the next step.
 class LectureQt {
 public:
-    LectureQt(const QSqlDatabase& base, const QString& sql);
+    LectureQt(const QSqlDatabase& base, const QString& sql, const QString& table);
 
     bool suivante();
     const QString& erreur() const { return m_erreur; }

@@ -61,12 +61,12 @@ std::optional<QList<LigneRegistre>> lireRegistre(QSqlDatabase& base, const QDate
     const QString cherche = code.trimmed();
     if (!cherche.isEmpty()) {
         avecCode += QStringLiteral("AND %1 = %2 ")
-                        .arg(moteur.sansCasse(QStringLiteral("o.codebete")),
-                             moteur.sansCasse(QStringLiteral("?")));
+                        .arg(moteur.sansCasse.arg(QStringLiteral("o.codebete")),
+                             moteur.sansCasse.arg(QStringLiteral("?")));
         valeurs.append(cherche);
     }
     avecCode += QStringLiteral("ORDER BY %1, o.date, o.id")
-                    .arg(moteur.sansCasse(QStringLiteral("o.codebete")));
+                    .arg(moteur.sansCasse.arg(QStringLiteral("o.codebete")));
     QList<LigneRegistre> lignes;
     if (!ajouterLignes(base, avecCode, valeurs, false, lignes, erreur))
         return std::nullopt;
