@@ -85,6 +85,7 @@ const Dialecte& dialecteSqlite() {
         QStringLiteral("QSQLITE"),
         QStringLiteral("BEGIN IMMEDIATE"),
         QString(),
+        true,
         QStringLiteral("BEGIN"),
         schemaSqlite,
         QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"),
@@ -106,6 +107,7 @@ const Dialecte& dialectePostgresql() {
         QStringLiteral("QPSQL"),
         QStringLiteral("BEGIN"),
         QStringLiteral("SELECT pg_advisory_xact_lock(25122026)"),
+        false,
         QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"),
         schemaPostgresql,
         QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "

@@ -16,6 +16,9 @@ struct Dialecte {
     // other as SQLite's write lock makes them: the invoice, matching and journal numbers
     // each read the last one and add one. Empty when beginning the transaction suffices.
     QString verrouEcriture;
+    // Whether a forward-only statement's rows may still be read while other statements run
+    // on the connection (PostgreSQL's driver then drops them).
+    bool lectureAuFil;
     // Begins a read transaction that sees one moment of the database throughout.
     QString debutLecture;
     // A schema statement as written for SQLite, in this engine's types.

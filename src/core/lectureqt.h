@@ -7,7 +7,9 @@
 #include <QSqlQuery>
 
 // The rows of one statement read through the Qt driver, for the engines LectureBrute does
-// not read itself: each row's values kept with their UTF-8 texts until the next step.
+// not read itself: each row's values kept with their UTF-8 texts until the next step. The
+// rows come one by one from the server, as the journal's may be millions: no other
+// statement runs on the connection until the last is read.
 class LectureQt {
 public:
     LectureQt(const QSqlDatabase& base, const QString& sql, const QString& table);

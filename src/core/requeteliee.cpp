@@ -1,5 +1,7 @@
 #include "core/requeteliee.h"
 
+#include "core/dialecte.h"
+
 #include <QSqlError>
 
 std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString& instruction,
@@ -10,7 +12,8 @@ std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString
         return std::nullopt;
     }
     QSqlQuery requete(base);
-    requete.setForwardOnly(true);
+    // Its rows may be read while other statements run.
+    requete.setForwardOnly(dialecte(base).lectureAuFil);
     QString raison;
     if (!requete.prepare(instruction)) {
         if (erreur)

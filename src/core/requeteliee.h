@@ -6,7 +6,8 @@
 #include <QVariant>
 #include <optional>
 
-// A statement prepared on an open database, forward-only, and executed with `valeurs`
+// A statement prepared on an open database, forward-only where the engine allows other
+// statements meanwhile, and executed with `valeurs`
 // bound in order. Nothing when the database is closed or the statement fails; `erreur`
 // (when given) then says why.
 std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString& instruction,

@@ -350,9 +350,12 @@ QString ouvrirPostgresql(const QString& connexion, const QString& uri) {
     const QString echec = QStringLiteral("Connexion impossible à la base « %1 » : %2");
     if (!base.open())
         return echec.arg(uri, base.lastError().text());
-    // Doubles are sent back as the shortest text that reads back to the same value.
+    // Doubles are sent back as the shortest text that reads back to the same value; the
+    // server's notices (an index already there) are not written on the program's output.
     QSqlQuery reglage(base);
-    if (!reglage.exec(QStringLiteral("SET extra_float_digits = 1")) || !mettreAJourSchema(base)) {
+    if (!reglage.exec(QStringLiteral("SET extra_float_digits = 1")) ||
+        !reglage.exec(QStringLiteral("SET client_min_messages = warning")) ||
+        !mettreAJourSchema(base)) {
         const QString cause = base.lastError().text();
         base.close();
         return QStringLiteral("Le schéma de la base « %1 » n'a pas pu être créé : %2")
