@@ -10,6 +10,8 @@
 #include "core/demarrage.h"
 #include "core/operations.h"
 #include "core/parametreini.h"
+#include "core/shopdatabase.h"
+#include "core/transactionecriture.h"
 #include "lancementcaisse.h"
 #include "testfolders.h"
 #include "till/ticket.h"
@@ -69,8 +71,8 @@ struct DeuxCaisses : testing::Test {
     ContexteApplication caisse2{dossiers.programme()};
 };
 
-// Another till's write transaction on the file `chemin`, held for `duree` ms from a thread
-// of its own; built once the lock is taken.
+// Another till's write transaction on the database `chemin`, held for `duree` ms from a
+// thread of its own; built once the lock is taken.
 class EcritureVoisine {
 public:
     EcritureVoisine(const QString& chemin, int duree)
@@ -84,15 +86,15 @@ private:
     void tenir(const QString& chemin, int duree) {
         const QString connexion = QUuid::createUuid().toString();
         {
-            QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
-            base.setDatabaseName(chemin);
-            base.open();
-            QSqlQuery requete(base);
-            requete.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            requete.exec(QStringLiteral("INSERT INTO CLIENTS (numero, nom) VALUES (7, 'X')"));
+            ouvrirBase(connexion, chemin, false);
+            QSqlDatabase base = QSqlDatabase::database(connexion, false);
+            TransactionEcriture transaction(base);
+            QSqlQuery(base).exec(
+                QStringLiteral("INSERT INTO CLIENTS (numero, nom) VALUES (7, 'X')"));
             m_prise = true;
             QThread::msleep(static_cast<unsigned long>(duree));
-            requete.exec(QStringLiteral("COMMIT"));
+            transaction.valider();
+            base.close();
         }
         QSqlDatabase::removeDatabase(connexion);
     }
