@@ -94,6 +94,7 @@ const Dialecte& dialecteSqlite() {
         lireVersionSqlite,
         ecrireVersionSqlite,
         nomColonneSqlite,
+        QString(),
         {},
     };
     return sqlite;
@@ -117,6 +118,8 @@ const Dialecte& dialectePostgresql() {
         lireVersionPostgresql,
         ecrireVersionPostgresql,
         nomColonnePostgresql,
+        QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
+                       "coalesce((SELECT max(%2) FROM %1), 0) + 1, false)"),
         {QStringLiteral("ALTER TABLE CONSOMMATIONS ADD COLUMN IF NOT EXISTS rowid BIGSERIAL"),
          QStringLiteral("ALTER TABLE CLIENTS ADD COLUMN IF NOT EXISTS rowid BIGSERIAL")},
     };

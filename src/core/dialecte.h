@@ -36,6 +36,8 @@ struct Dialecte {
     // The name of a column of `table` as the driver gives it, spelt as the schema writes
     // it (PostgreSQL gives every name in lower case): the journal's texts name the columns.
     QString (*nomColonne)(const QString& table, const QString& nom);
+    // Brings the counter of the id column %2 of table %1 past the ids copied into it.
+    QString recalerCompteur;
     // Run once the tables of the first version exist.
     QStringList complementsSchema;
 };
