@@ -40,16 +40,16 @@ Resultat<qint64> ajouterPaiement(QSqlDatabase& base, int client, const QString& 
     if (!transaction.ouverte())
         return R::echec(echecPaiement(transaction.erreur()));
     QString erreur;
-    const auto requete = executerRequete(
+    auto requete = executerRequete(
         base,
         QStringLiteral("INSERT INTO PAIEMENTS (numeroreservation, montant, type, date) "
-                       "VALUES (?, ?, ?, ?)"),
+                       "VALUES (?, ?, ?, ?) RETURNING id"),
         {client, lireMontantPaiement(texteMontant), type.isNull() ? QStringLiteral("") : type,
          date->toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
         &erreur);
     if (!requete)
         return R::echec(echecPaiement(erreur));
-    const qint64 id = requete->lastInsertId().toLongLong();
+    const qint64 id = idInsere(*requete);
     const auto ligne =
         lireLignes(base, QStringLiteral("PAIEMENTS"), QStringLiteral("id = ?"), {id}, erreur);
     if (!ligne)

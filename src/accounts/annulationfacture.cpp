@@ -47,7 +47,7 @@ bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
     QSqlQuery insertion(base);
     if (!insertion.prepare(
             QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
-                           "libelle, tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?)"))) {
+                           "libelle, tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?) RETURNING id"))) {
         erreur = texteErreur(insertion);
         return false;
     }
@@ -58,7 +58,7 @@ bool ecrireAnnulations(QSqlDatabase& base, const QList<LigneFacturee>& lignes,
                          ligne.taux, ligne.codebete},
                         erreur))
             return false;
-        ecrites.append(insertion.lastInsertId().toLongLong());
+        ecrites.append(idInsere(insertion));
     }
     return true;
 }

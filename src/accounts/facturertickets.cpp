@@ -1,6 +1,7 @@
 #include "accounts/facturertickets.h"
 
 #include "accounts/numerosuivant.h"
+#include "core/dialecte.h"
 #include "core/journal.h"
 #include "core/requeteliee.h"
 #include "core/shopdatabase.h"
@@ -87,15 +88,18 @@ std::optional<QString> inscrireFacture(QSqlDatabase& base, int client, const QDa
         erreur = texteErreur(insertion);
         return std::nullopt;
     }
+    // A number taken is looked for before the insert rather than learnt from its failure,
+    // which would end the whole transaction on PostgreSQL; the write lock keeps it free.
     for (qint64 numero = *premier; numero < *premier + essaisNumero; ++numero) {
         const QString texte = texteNumeroFacture(numero);
-        if (reexecuter(insertion,
-                       {texte, client, texteDateBase(moment), facture.totalHt.euros(),
-                        facture.totalTtc.euros(), facture.tva().euros()},
-                       erreur))
-            return texte;
-        if (!numeroPris(base, texte))
+        if (numeroPris(base, texte))
+            continue;
+        if (!reexecuter(insertion,
+                        {texte, client, texteDateBase(moment), facture.totalHt.euros(),
+                         facture.totalTtc.euros(), facture.tva().euros()},
+                        erreur))
             return std::nullopt;
+        return texte;
     }
     return std::nullopt;
 }
@@ -115,14 +119,15 @@ bool inscrireTotauxParTaux(QSqlDatabase& base, const FactureEcrite& facture, QSt
     return true;
 }
 
-// The unary plus keeps the engine off the index of open lines, which the update empties:
-// it finds each ticket's lines by client and date-time, an index the update leaves alone.
+// The engine is kept off the index of open lines, which the update empties (on SQLite, by
+// a unary plus): it finds each ticket's lines by client and date-time, an index the update
+// leaves alone.
 bool tamponnerTickets(QSqlDatabase& base, int client, const QStringList& dates,
                       const QString& numero, QString& erreur) {
     QSqlQuery requete(base);
-    if (!requete.prepare(
-            QStringLiteral("UPDATE OPERATIONS SET facture = ? WHERE "
-                           "numeroreservation = ? AND date = ? AND +facture IS NULL"))) {
+    if (!requete.prepare(QStringLiteral("UPDATE OPERATIONS SET facture = ? WHERE "
+                                        "numeroreservation = ? AND date = ? AND %1 IS NULL")
+                             .arg(dialecte(base).horsIndex.arg(QStringLiteral("facture"))))) {
         erreur = texteErreur(requete);
         return false;
     }

@@ -1,13 +1,15 @@
 #include "core/lecturebrute.h"
 
+#include "core/lectureqt.h"
 #include "core/poigneemoteur.h"
 
 #include <sqlite3.h>
 
-LectureBrute::LectureBrute(const QSqlDatabase& base, const QString& sql) {
+LectureBrute::LectureBrute(const QSqlDatabase& base, const QString& sql, const QString& table) {
     sqlite3* moteur = poigneeMoteur(base);
     if (!moteur) {
-        m_erreur = QStringLiteral("la base n'est pas une base SQLite ouverte");
+        m_qt = std::make_unique<LectureQt>(base, sql, table);
+        m_erreur = m_qt->erreur();
         return;
     }
     const QByteArray texte = sql.toUtf8();
@@ -21,6 +23,11 @@ LectureBrute::~LectureBrute() {
 }
 
 bool LectureBrute::suivante() {
+    if (m_qt) {
+        const bool ligne = m_qt->suivante();
+        m_erreur = m_qt->erreur();
+        return ligne;
+    }
     if (!m_requete)
         return false;
     const int code = sqlite3_step(m_requete);
@@ -32,14 +39,20 @@ bool LectureBrute::suivante() {
 }
 
 int LectureBrute::colonnes() const {
+    if (m_qt)
+        return m_qt->colonnes();
     return sqlite3_column_count(m_requete);
 }
 
 QByteArrayView LectureBrute::nom(int colonne) const {
+    if (m_qt)
+        return m_qt->nom(colonne);
     return QByteArrayView(sqlite3_column_name(m_requete, colonne));
 }
 
 LectureBrute::Type LectureBrute::type(int colonne) const {
+    if (m_qt)
+        return m_qt->type(colonne);
     switch (sqlite3_column_type(m_requete, colonne)) {
     case SQLITE_INTEGER:
         return Type::entier;
@@ -53,19 +66,27 @@ LectureBrute::Type LectureBrute::type(int colonne) const {
 }
 
 qint64 LectureBrute::entier(int colonne) const {
+    if (m_qt)
+        return m_qt->valeur(colonne).toLongLong();
     return sqlite3_column_int64(m_requete, colonne);
 }
 
 double LectureBrute::reel(int colonne) const {
+    if (m_qt)
+        return m_qt->valeur(colonne).toDouble();
     return sqlite3_column_double(m_requete, colonne);
 }
 
 QByteArrayView LectureBrute::texte(int colonne) const {
+    if (m_qt)
+        return m_qt->texte(colonne);
     const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(m_requete, colonne));
     return QByteArrayView(octets, sqlite3_column_bytes(m_requete, colonne));
 }
 
 QVariant LectureBrute::valeur(int colonne) const {
+    if (m_qt)
+        return m_qt->valeur(colonne);
     switch (type(colonne)) {
     case Type::entier:
         return entier(colonne);

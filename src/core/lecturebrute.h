@@ -5,16 +5,22 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 struct sqlite3_stmt;
+class LectureQt;
 
 // The rows of one statement read straight from the engine, texts as the UTF-8 bytes
 // stored. The journal's check reads millions of rows, which the driver would turn one by
-// one into UTF-16 texts inside variants; a reader of the SQLite file only.
+// one into UTF-16 texts inside variants: an SQLite database is read by the engine itself,
+// any other through the driver, row by row, to the same values and bytes.
 class LectureBrute {
 public:
     enum class Type { entier, reel, texte, nul };
 
-    LectureBrute(const QSqlDatabase& base, const QString& sql);
+    // `table` names the table the statement reads whole, whose column names are then
+    // spelt as the schema writes them.
+    LectureBrute(const QSqlDatabase& base, const QString& sql, const QString& table = QString());
     ~LectureBrute();
     LectureBrute(const LectureBrute&) = delete;
     LectureBrute& operator=(const LectureBrute&) = delete;
@@ -35,5 +41,6 @@ public:
 
 private:
     sqlite3_stmt* m_requete = nullptr;
+    std::unique_ptr<LectureQt> m_qt;
     QString m_erreur;
 };

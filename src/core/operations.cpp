@@ -13,7 +13,7 @@ namespace {
 
 const QString insertionOperation =
     QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, paiement, libelle, "
-                   "tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                   "tauxtva, codebete) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id");
 
 } // namespace
 
@@ -65,8 +65,7 @@ Resultat<void> AjouterOperation(ContexteApplication& contexte, int numeroClient,
         requete.bindValue(5, taux.pourcent());
         requete.bindValue(6, codeBete.trimmed().isEmpty() ? QVariant() : QVariant(codeBete));
         if (requete.exec()) {
-            const qint64 id = requete.lastInsertId().toLongLong();
-            requete.finish();
+            const qint64 id = idInsere(requete);
             const Resultat<void> entree = journaliserVente(contexte.BaseDonnees, id);
             if (!entree.reussi())
                 return entree;

@@ -1,5 +1,7 @@
 #include "core/requeteliee.h"
 
+#include "core/dialecte.h"
+
 #include <QSqlError>
 
 std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString& instruction,
@@ -10,7 +12,8 @@ std::optional<QSqlQuery> executerRequete(const QSqlDatabase& base, const QString
         return std::nullopt;
     }
     QSqlQuery requete(base);
-    requete.setForwardOnly(true);
+    // Its rows may be read while other statements run.
+    requete.setForwardOnly(dialecte(base).lectureAuFil);
     QString raison;
     if (!requete.prepare(instruction)) {
         if (erreur)
@@ -32,6 +35,12 @@ bool reexecuter(QSqlQuery& requete, const QVariantList& valeurs, QString& erreur
         return true;
     erreur = texteErreur(requete);
     return false;
+}
+
+qint64 idInsere(QSqlQuery& requete) {
+    const qint64 id = requete.next() ? requete.value(0).toLongLong() : -1;
+    requete.finish();
+    return id;
 }
 
 QString texteErreur(const QSqlQuery& requete) {

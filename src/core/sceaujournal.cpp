@@ -32,7 +32,7 @@ Resultat<void> scellerJournal(QSqlDatabase& base) {
         if (!requete)
             return Resultat<void>::echec(echecJournal(erreur));
         SceauTable sceau(table);
-        const QStringList colonnes = colonnesRequete(*requete);
+        const QStringList colonnes = colonnesRequete(*requete, table.nom);
         while (requete->next())
             sceau.ajouter(enregistrementCourant(*requete, table.nom, colonnes));
         sceaux.append(sceau.terminer());

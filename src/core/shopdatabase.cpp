@@ -1,6 +1,8 @@
 #include "core/shopdatabase.h"
 
+#include "core/adressebase.h"
 #include "core/causesechec.h"
+#include "core/dialecte.h"
 #include "core/fichiersdurables.h"
 #include "core/poigneemoteur.h"
 #include "core/remplissagecodebete.h"
@@ -124,26 +126,41 @@ const char* const schemaVersion7[] = {
     "(codebete COLLATE NOCASE, date)",
 };
 
+// A schema statement, in the types of the engine behind `base`.
 bool executer(QSqlDatabase& base, const char* instruction) {
     QSqlQuery requete(base);
-    return requete.exec(QString::fromLatin1(instruction));
+    return requete.exec(dialecte(base).schema(QString::fromLatin1(instruction)));
 }
 
 bool ajouterColonneCodeBete(QSqlDatabase& base) {
     QSqlQuery requete(base);
-    if (!requete.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('OPERATIONS') "
-                                     "WHERE name = 'codebete'")) ||
-        !requete.next())
+    if (!requete.prepare(dialecte(base).colonnePresente))
+        return false;
+    requete.addBindValue(QStringLiteral("OPERATIONS"));
+    requete.addBindValue(QStringLiteral("codebete"));
+    if (!requete.exec() || !requete.next())
         return false;
     return requete.value(0).toInt() > 0 ||
            executer(base, "ALTER TABLE OPERATIONS ADD COLUMN codebete TEXT");
 }
 
-int lireVersion(QSqlDatabase& base) {
-    QSqlQuery requete(base);
-    if (!requete.exec(QStringLiteral("PRAGMA user_version")) || !requete.next())
-        return -1;
-    return requete.value(0).toInt();
+// The upgrade's transaction, begun under the engine's write lock: two programs opening an
+// empty or older database at once upgrade it once.
+bool commencerMiseAJour(QSqlDatabase& base) {
+    if (!base.transaction())
+        return false;
+    const QString verrou = dialecte(base).verrouEcriture;
+    if (verrou.isEmpty() || QSqlQuery(base).exec(verrou))
+        return true;
+    base.rollback();
+    return false;
+}
+
+bool completerVersion1(QSqlDatabase& base) {
+    for (const QString& instruction : dialecte(base).complementsSchema)
+        if (!QSqlQuery(base).exec(instruction))
+            return false;
+    return true;
 }
 
 // The engine's settings of every connection, then a write transaction begun, waiting
@@ -244,17 +261,21 @@ bool copierFichierFige(QSqlDatabase& base, const QString& source, const QString&
 } // namespace
 
 bool mettreAJourSchema(QSqlDatabase& base) {
-    const int depuis = lireVersion(base);
+    const Dialecte& moteur = dialecte(base);
+    int depuis = moteur.lireVersion(base);
     if (depuis < 0)
         return false;
     if (depuis >= versionSchema)
         return true;
-    if (!base.transaction())
+    if (!commencerMiseAJour(base))
         return false;
-    bool ok = true;
-    if (depuis < 1)
+    depuis = moteur.lireVersion(base);
+    bool ok = depuis >= 0;
+    if (depuis < 1) {
         for (const char* instruction : schemaVersion1)
             ok = ok && executer(base, instruction);
+        ok = ok && completerVersion1(base);
+    }
     if (depuis < 2)
         for (const char* instruction : schemaVersion2)
             ok = ok && executer(base, instruction);
@@ -278,7 +299,7 @@ bool mettreAJourSchema(QSqlDatabase& base) {
             ok = ok && executer(base, instruction);
         ok = ok && remplirCodesBetes(base).reussi();
     }
-    ok = ok && QSqlQuery(base).exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema));
+    ok = ok && (depuis >= versionSchema || moteur.ecrireVersion(base, versionSchema));
     if (ok)
         return base.commit();
     base.rollback();
@@ -310,7 +331,44 @@ QString causeAccesBase(const QString& chemin, bool creerSiAbsent) {
     return {};
 }
 
+namespace {
+
+// Opens the PostgreSQL database of the URI `uri` on the connection `connexion` and brings
+// its schema up to date; the password is found by libpq itself.
+QString ouvrirPostgresql(const QString& connexion, const QString& uri) {
+    const Resultat<AdressePostgresql> adresse = lireAdressePostgresql(uri);
+    if (!adresse.reussi())
+        return adresse.erreur;
+    QSqlDatabase base = QSqlDatabase::addDatabase(dialectePostgresql().pilote, connexion);
+    if (!base.isValid())
+        return QStringLiteral("Le pilote PostgreSQL de Qt est absent (paquet libqt6sql6-psql).");
+    base.setHostName(adresse.valeur.hote);
+    base.setPort(adresse.valeur.port);
+    base.setUserName(adresse.valeur.utilisateur);
+    base.setDatabaseName(adresse.valeur.base);
+    base.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    const QString echec = QStringLiteral("Connexion impossible à la base « %1 » : %2");
+    if (!base.open())
+        return echec.arg(uri, base.lastError().text());
+    // Doubles are sent back as the shortest text that reads back to the same value; the
+    // server's notices (an index already there) are not written on the program's output.
+    QSqlQuery reglage(base);
+    if (!reglage.exec(QStringLiteral("SET extra_float_digits = 1")) ||
+        !reglage.exec(QStringLiteral("SET client_min_messages = warning")) ||
+        !mettreAJourSchema(base)) {
+        const QString cause = base.lastError().text();
+        base.close();
+        return QStringLiteral("Le schéma de la base « %1 » n'a pas pu être créé : %2")
+            .arg(uri, cause);
+    }
+    return {};
+}
+
+} // namespace
+
 QString ouvrirBase(const QString& connexion, const QString& chemin, bool creerSiAbsent) {
+    if (estAdressePostgresql(chemin))
+        return ouvrirPostgresql(connexion, chemin);
     const QString acces = causeAccesBase(chemin, creerSiAbsent);
     if (!acces.isEmpty())
         return acces;

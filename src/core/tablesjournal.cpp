@@ -1,5 +1,6 @@
 #include "core/tablesjournal.h"
 
+#include "core/dialecte.h"
 #include "core/requeteliee.h"
 
 #include <QSqlRecord>
@@ -40,11 +41,12 @@ bool clePrecede(const TableJournalisee& table, const QString& a, const QString& 
     return a < b;
 }
 
-QStringList colonnesRequete(const QSqlQuery& requete) {
+QStringList colonnesRequete(const QSqlQuery& requete, const QString& table) {
     const QSqlRecord colonnes = requete.record();
+    const Dialecte& moteur = dialecte(requete.driver());
     QStringList noms;
     for (int i = 0; i < colonnes.count(); ++i)
-        noms.append(colonnes.fieldName(i));
+        noms.append(moteur.nomColonne(table, colonnes.fieldName(i)));
     return noms;
 }
 
@@ -69,7 +71,7 @@ std::optional<QList<Enregistrement>> lireLignes(QSqlDatabase& base, const QStrin
     if (!requete)
         return std::nullopt;
     QList<Enregistrement> lignes;
-    const QStringList colonnes = colonnesRequete(*requete);
+    const QStringList colonnes = colonnesRequete(*requete, table);
     while (requete->next())
         lignes.append(enregistrementCourant(*requete, table, colonnes));
     return lignes;

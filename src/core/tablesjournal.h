@@ -29,8 +29,8 @@ QString cleEnregistrement(const Enregistrement& enregistrement);
 // Orders two keys of one table as its rows are ordered.
 bool clePrecede(const TableJournalisee& table, const QString& a, const QString& b);
 
-// The column names of a query's rows.
-QStringList colonnesRequete(const QSqlQuery& requete);
+// The column names of a query's rows from `table`, as the schema spells them.
+QStringList colonnesRequete(const QSqlQuery& requete, const QString& table);
 // The current row of `requete` as a row of `table`, fields in the query's column order;
 // `colonnes` are the query's column names, read once for all its rows.
 Enregistrement enregistrementCourant(const QSqlQuery& requete, const QString& table,

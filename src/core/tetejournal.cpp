@@ -1,5 +1,7 @@
 #include "core/tetejournal.h"
 
+#include "core/adressebase.h"
+
 #include "core/empreinte.h"
 
 #include <QDir>
@@ -34,7 +36,10 @@ QString controleTete(qint64 sequence, const QString& empreinte) {
 } // namespace
 
 QString fichierTete(const QString& dossier, const QString& cheminBase) {
-    const QString base = QFileInfo(cheminBase).absoluteFilePath();
+    // A PostgreSQL database is named by its URI wherever the program runs.
+    const QString base = estAdressePostgresql(cheminBase)
+                             ? cheminBase.trimmed()
+                             : QFileInfo(cheminBase).absoluteFilePath();
     return QDir(dossier).filePath(
         QStringLiteral("journal-%1.tete").arg(empreinteSha256(base.toUtf8()).left(16)));
 }

@@ -1,5 +1,6 @@
 #include "core/transactionecriture.h"
 
+#include "core/dialecte.h"
 #include "core/requeteliee.h"
 #include "core/tetejournal.h"
 
@@ -9,7 +10,16 @@ TransactionEcriture::TransactionEcriture(QSqlDatabase& base) : m_base(base) {
     if (!m_base.isOpen())
         m_erreur = texteBaseFermee();
     else
-        m_ouverte = executer(QStringLiteral("BEGIN IMMEDIATE"));
+        m_ouverte = commencer(dialecte(m_base));
+}
+
+bool TransactionEcriture::commencer(const Dialecte& moteur) {
+    if (!executer(moteur.debutEcriture))
+        return false;
+    if (moteur.verrouEcriture.isEmpty() || executer(moteur.verrouEcriture))
+        return true;
+    executer(QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 TransactionEcriture::~TransactionEcriture() {

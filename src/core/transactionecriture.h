@@ -3,9 +3,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// One write transaction, taken at once (BEGIN IMMEDIATE): what is read inside it cannot
-// change under it, since another copy of the program on the same file waits for the
-// commit. Everything written inside it is rolled back unless `valider` succeeds.
+struct Dialecte;
+
+// One write transaction, taken at once (BEGIN IMMEDIATE on SQLite, the journal's lock on
+// PostgreSQL): what is read inside it cannot change under it, since another copy of the
+// program on the same database waits for the commit. Everything written inside it is rolled back
+// unless `valider` succeeds.
 class TransactionEcriture {
 public:
     explicit TransactionEcriture(QSqlDatabase& base);
@@ -20,6 +23,7 @@ public:
     const QString& erreur() const { return m_erreur; }
 
 private:
+    bool commencer(const Dialecte& moteur);
     bool executer(const QString& instruction);
 
     QSqlDatabase& m_base;

@@ -130,7 +130,7 @@ bool lireDatesLettrage(const QSqlDatabase& base, PiecesPeriode& pieces, QString&
                           QStringLiteral("SELECT lettrage, max(date) FROM (SELECT lettrage, date "
                                          "FROM FACTURES WHERE lettrage IS NOT NULL UNION ALL "
                                          "SELECT lettrage, date FROM PAIEMENTS WHERE lettrage IS "
-                                         "NOT NULL) GROUP BY lettrage"),
+                                         "NOT NULL) AS pieces GROUP BY lettrage"),
                           {}, pieces.datesLettrage, erreur);
 }
 

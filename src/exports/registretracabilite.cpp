@@ -1,6 +1,7 @@
 #include "exports/registretracabilite.h"
 
 #include "core/codebete.h"
+#include "core/dialecte.h"
 #include "core/requeteliee.h"
 
 namespace {
@@ -52,16 +53,20 @@ bool ajouterLignes(QSqlDatabase& base, const QString& instruction, const QVarian
 std::optional<QList<LigneRegistre>> lireRegistre(QSqlDatabase& base, const QDate& debut,
                                                  const QDate& fin, const QString& code,
                                                  QString& erreur) {
+    const Dialecte& moteur = dialecte(base);
     const QVariantList periode{debut.toString(Qt::ISODate), fin.addDays(1).toString(Qt::ISODate)};
     QString avecCode =
         colonnes + QStringLiteral("WHERE o.codebete IS NOT NULL AND o.date >= ? AND o.date < ? ");
     QVariantList valeurs = periode;
     const QString cherche = code.trimmed();
     if (!cherche.isEmpty()) {
-        avecCode += QStringLiteral("AND o.codebete = ? COLLATE NOCASE ");
+        avecCode += QStringLiteral("AND %1 = %2 ")
+                        .arg(moteur.sansCasse.arg(QStringLiteral("o.codebete")),
+                             moteur.sansCasse.arg(QStringLiteral("?")));
         valeurs.append(cherche);
     }
-    avecCode += QStringLiteral("ORDER BY o.codebete COLLATE NOCASE, o.date, o.id");
+    avecCode += QStringLiteral("ORDER BY %1, o.date, o.id")
+                    .arg(moteur.sansCasse.arg(QStringLiteral("o.codebete")));
     QList<LigneRegistre> lignes;
     if (!ajouterLignes(base, avecCode, valeurs, false, lignes, erreur))
         return std::nullopt;

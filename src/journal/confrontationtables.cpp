@@ -97,7 +97,8 @@ public:
 
     std::optional<QString> confronter() {
         LectureBrute lecture(
-            m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre));
+            m_base, QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(m_table.nom, m_table.ordre),
+            m_table.nom);
         const int colonneCle =
             colonneNommee(lecture, m_table.cleEntiere ? m_table.ordre : QString());
         const int colonneRemplie = colonneNommee(lecture, m_remplissage.colonne());

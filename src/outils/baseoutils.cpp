@@ -5,6 +5,7 @@
 #include "core/shopdatabase.h"
 
 #include <QCoreApplication>
+#include <QUuid>
 
 ProgramLocation programmeBoutique() {
     return {QCoreApplication::applicationDirPath(), QStringLiteral("plixor_boucherie")};
@@ -16,7 +17,8 @@ QString cheminBaseProgramme() {
                         programme.defaultDatabasePath(), nomFichierParametres, Lire, programme);
 }
 
-BaseOutils::BaseOutils(const QString& chemin) : m_connexion(QStringLiteral("outils")) {
+BaseOutils::BaseOutils(const QString& chemin)
+    : m_connexion(QStringLiteral("outils-") + QUuid::createUuid().toString()) {
     m_erreur = ouvrirBase(m_connexion, chemin, false);
     m_base = QSqlDatabase::database(m_connexion, false);
 }

@@ -4,6 +4,7 @@
 #include "outils/commandearchiver.h"
 #include "outils/commandefacturx.h"
 #include "outils/commandefec.h"
+#include "outils/commandemigrer.h"
 #include "outils/commandetracabilite.h"
 #include "outils/commandeverifier.h"
 #include "outils/ecriture.h"
@@ -25,6 +26,8 @@ const QString usage = QStringLiteral(
     "                    écrit dans DOSSIER le fichier des écritures comptables de la période\n"
     "  tracabilite AAAA-MM-JJ AAAA-MM-JJ FICHIER.csv [--code CODE] [BASE]\n"
     "                    écrit le registre de traçabilité de la période en CSV\n"
+    "  migrer postgresql://UTILISATEUR@SERVEUR:PORT/BASE [BASE]\n"
+    "                    copie la base SQLite dans une base PostgreSQL vide, puis la vérifie\n"
     "  facturx-lire FICHIER\n"
     "                    affiche la facture XML d'un PDF Factur-X\n"
     "Codes de sortie : 0 réussite, 1 défaut trouvé, 2 usage ou ouverture impossible.\n");
@@ -39,6 +42,7 @@ const std::map<QString, Commande>& commandes() {
         {QStringLiteral("fec"), commandeFec},
         {QStringLiteral("tracabilite"), commandeTracabilite},
         {QStringLiteral("facturx-lire"), commandeLireFacturX},
+        {QStringLiteral("migrer"), commandeMigrer},
     };
     return toutes;
 }

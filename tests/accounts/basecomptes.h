@@ -16,7 +16,7 @@ class BaseComptesTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString()); }
 
-    QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
+    QString chemin() const { return dossiers.baseDonnees(); }
     QSqlDatabase& base() { return contexte.BaseDonnees; }
 
     static QString texte(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -20,8 +20,7 @@ QDateTime moment(const char* texte) {
 class CompteQueriesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
-                  QString());
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.baseDonnees()), QString());
     }
     void executer(const QString& sql, const QVariantList& valeurs) {
         executerSql(base(), sql, valeurs);

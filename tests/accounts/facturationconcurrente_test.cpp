@@ -84,7 +84,7 @@ TEST_F(FacturationConcurrenteTest, NoNumberIsGivenTwice) {
     EXPECT_EQ(compter(QStringLiteral(
                   "SELECT count(*) FROM FACTURES f WHERE 2 = (SELECT count(*) FROM OPERATIONS o "
                   "WHERE o.facture = f.FACTURE AND o.numeroreservation = f.numeroreservation) "
-                  "AND round(f.TotalHT, 2) = (SELECT round(sum(prix), 2) FROM OPERATIONS o "
+                  "AND round(f.TotalHT * 100) = (SELECT round(sum(prix) * 100) FROM OPERATIONS o "
                   "WHERE o.facture = f.FACTURE)")),
               total);
 }

@@ -47,7 +47,7 @@ TEST_F(FacturerTest, FirstInvoiceCoversEveryLineOfItsTickets) {
     EXPECT_DOUBLE_EQ(totalStocke("TotalTTC", QStringLiteral("00000001")), -211);
     EXPECT_DOUBLE_EQ(totalStocke("tva", QStringLiteral("00000001")), -11);
     EXPECT_EQ(valeur(QStringLiteral("SELECT numeroreservation || ' ' || date || ' ' || "
-                                    "ifnull(lettrage, 'null') FROM FACTURES"))
+                                    "coalesce(lettrage, 'null') FROM FACTURES"))
                   .toString(),
               QStringLiteral("1 2005-03-20 17:30:00 null"));
     const auto factures = facturesDuClient(base(), 1);

@@ -102,7 +102,7 @@ TEST(DonneesBoutique, AWrongNumberIsNamed) {
 TEST(IdentiteClient, StoredReadReplacedAndRemoved) {
     TestFolders dossiers;
     ContexteApplication contexte{dossiers.programme()};
-    ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()), QString());
+    ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.baseDonnees()), QString());
     QSqlDatabase& base = contexte.BaseDonnees;
     EXPECT_TRUE(lireIdentiteClient(base, 7).estVide());
 

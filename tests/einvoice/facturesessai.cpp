@@ -10,8 +10,7 @@
 FacturesEssai::FacturesEssai()
     : m_contexte(std::make_unique<ContexteApplication>(m_dossiers.programme())) {
     m_contexte->FichierParametres = QStringLiteral("plixor_boucherie.ini");
-    const QString erreur =
-        m_contexte->ouvrirBaseDonnees(m_dossiers.programme().defaultDatabasePath());
+    const QString erreur = m_contexte->ouvrirBaseDonnees(m_dossiers.baseDonnees());
     EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
 }
 

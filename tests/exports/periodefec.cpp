@@ -35,8 +35,7 @@ void PeriodeFec::facturer(int client, const QDateTime& ticket, const QDateTime& 
 
 void PeriodeFec::SetUp() {
     m_contexte.FichierParametres = m_dossiers.settingsFile();
-    ASSERT_EQ(m_contexte.ouvrirBaseDonnees(m_dossiers.programme().defaultDatabasePath()),
-              QString());
+    ASSERT_EQ(m_contexte.ouvrirBaseDonnees(m_dossiers.baseDonnees()), QString());
     ASSERT_EQ(ajouterClient(base(), 1, QStringLiteral("Lœuvre Françoise")), QString());
     ASSERT_EQ(ajouterClient(base(), 2, QStringLiteral("Café \"Le Coin\"\tchez\nPaul")), QString());
     ticket(1, le(2, 10), {{-10.00, 5.5}, {-20.00, 20}});

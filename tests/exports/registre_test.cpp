@@ -10,8 +10,7 @@ namespace {
 class RegistreTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
-                  QString());
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.baseDonnees()), QString());
         remplirRegistre(contexte);
     }
 

@@ -1,8 +1,15 @@
 #include "journal/clotures.h"
 
+#include "core/shopdatabase.h"
 #include "journal/lectureclotures.h"
 #include "journal/verificationjournal.h"
 #include "journalessai.h"
+
+#include <QUuid>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,32 @@ TEST_F(CloturesTest, UnJourSeClotureUneSeuleFois) {
     EXPECT_EQ(jours[1].periode, QStringLiteral("2026-11-30"));
     EXPECT_EQ(clotures(clotureMois).size(), 1);
     EXPECT_TRUE(clotures(clotureAnnee).isEmpty());
+}
+
+// Tills starting at once, each on its own connection, close each period once between them.
+TEST_F(CloturesTest, DesCaissesDemarrantEnsembleCloturentUneFois) {
+    const QString chemin = dossiers.baseDonnees();
+    std::atomic<int> total = 0;
+    std::vector<std::thread> caisses;
+    for (int caisse = 0; caisse < 4; ++caisse)
+        caisses.emplace_back([&chemin, &total] {
+            const QString connexion = QUuid::createUuid().toString();
+            {
+                EXPECT_EQ(ouvrirBase(connexion, chemin, false), QString());
+                QSqlDatabase base = QSqlDatabase::database(connexion, false);
+                const Resultat<int> resultat = cloturerPeriodesEchues(base, QDate(2026, 12, 13));
+                EXPECT_TRUE(resultat.reussi()) << resultat.erreur.toStdString();
+                total += resultat.valeur;
+                base.close();
+            }
+            QSqlDatabase::removeDatabase(connexion);
+        });
+    for (std::thread& caisse : caisses)
+        caisse.join();
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(clotures(clotureJour).size(), 2);
+    EXPECT_EQ(clotures(clotureMois).size(), 1);
+    EXPECT_TRUE(verifierJournal(base(), std::nullopt).integre);
 }
 
 TEST_F(CloturesTest, LeJourEnCoursNEstPasClos) {

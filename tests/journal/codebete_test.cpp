@@ -31,7 +31,7 @@ protected:
                                    "paiement, libelle, tauxtva) VALUES (9, '2026-11-29 10:00:00', "
                                    "-10, '   ', ?, 5.5)"),
                     {ligne1 + QStringLiteral("\r\n1 kg  x 10 €ht (€ht/ kg ) = 10 € ht")});
-        const qint64 id = dernierId();
+        const qint64 id = dernierId("OPERATIONS");
         journal(Evenement::vente, QStringLiteral("OPERATIONS"), QString::number(id),
                 texteLignes(QStringLiteral("OPERATIONS"), QStringLiteral("id = ?"), id),
                 le(2026, 11, 29));

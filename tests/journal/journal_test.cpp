@@ -48,7 +48,7 @@ void activite(ContexteApplication& contexte) {
 struct Boutique {
     Boutique() { EXPECT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString()); }
 
-    QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
+    QString chemin() const { return dossiers.baseDonnees(); }
     RapportJournal verifier() {
         return verifierEtRetenir(contexte.BaseDonnees, contexte.fichierTeteJournal());
     }

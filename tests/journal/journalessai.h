@@ -16,7 +16,7 @@ class JournalEssai : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(contexte.ouvrirBaseDonnees(chemin()), QString()); }
 
-    QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
+    QString chemin() const { return dossiers.baseDonnees(); }
     QSqlDatabase& base() { return contexte.BaseDonnees; }
 
     static QDateTime le(int annee, int mois, int jour, int heure = 10) {
@@ -37,8 +37,9 @@ protected:
         ASSERT_TRUE(entree.reussi()) << entree.erreur.toStdString();
     }
 
-    qint64 dernierId() {
-        return valeurSql(base(), QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    qint64 dernierId(const char* table) {
+        return valeurSql(base(), QStringLiteral("SELECT max(id) FROM %1").arg(QLatin1String(table)))
+            .toLongLong();
     }
 
     // A sale line of `prix` (negative, excluding VAT) at `taux` percent (null: none kept).
@@ -47,7 +48,7 @@ protected:
                     QStringLiteral("INSERT INTO OPERATIONS (numeroreservation, date, prix, "
                                    "paiement, libelle, tauxtva) VALUES (9, ?, ?, '   ', 'x', ?)"),
                     {moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), prix, taux});
-        const qint64 id = dernierId();
+        const qint64 id = dernierId("OPERATIONS");
         journal(Evenement::vente, QStringLiteral("OPERATIONS"), QString::number(id),
                 texteLignes(QStringLiteral("OPERATIONS"), QStringLiteral("id = ?"), id), moment);
         return id;
@@ -66,7 +67,7 @@ protected:
                     QStringLiteral("INSERT INTO PAIEMENTS (numeroreservation, montant, type, date) "
                                    "VALUES (9, ?, 'CHQ', '2026-11-29 00:00:00')"),
                     {montant});
-        const qint64 id = dernierId();
+        const qint64 id = dernierId("PAIEMENTS");
         journal(Evenement::paiement, QStringLiteral("PAIEMENTS"), QString::number(id),
                 texteLignes(QStringLiteral("PAIEMENTS"), QStringLiteral("id = ?"), id), moment);
     }

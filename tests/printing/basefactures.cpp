@@ -6,8 +6,7 @@
 
 BaseFactures::BaseFactures()
     : m_contexte(std::make_unique<ContexteApplication>(m_dossiers.programme())) {
-    const QString erreur =
-        m_contexte->ouvrirBaseDonnees(m_dossiers.programme().defaultDatabasePath());
+    const QString erreur = m_contexte->ouvrirBaseDonnees(m_dossiers.baseDonnees());
     EXPECT_TRUE(erreur.isEmpty()) << erreur.toStdString();
 }
 

@@ -2,13 +2,17 @@
 
 #include "accounts/facturertickets.h"
 #include "accounts/lettrage.h"
+#include "core/adressebase.h"
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
 #include "core/montant.h"
+#include "core/shopdatabase.h"
 #include "core/totauxtva.h"
+#include "journal/verificationjournal.h"
 #include "testfolders.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -23,6 +27,11 @@ qint64 centimes(const QVariant& euros) {
 
 LectureBase::LectureBase(const QString& chemin)
     : m_connexion(QStringLiteral("lecture-") + QUuid::createUuid().toString()) {
+    if (estAdressePostgresql(chemin)) {
+        ouvrirBase(m_connexion, chemin, false);
+        m_base = QSqlDatabase::database(m_connexion, false);
+        return;
+    }
     m_base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connexion);
     m_base.setDatabaseName(chemin);
     m_base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -64,7 +73,13 @@ bool LectureBase::tables() {
 }
 
 QString LectureBase::integrite() {
+    if (m_base.driverName() != QStringLiteral("QSQLITE"))
+        return m_base.isOpen() ? QStringLiteral("ok") : m_base.lastError().text();
     return valeur(QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
+QString LectureBase::journal() {
+    return verifierJournal(m_base, std::nullopt).message;
 }
 
 QStringList LectureBase::lignesManquantes(const QList<qint64>& gardees) {

@@ -9,7 +9,8 @@
 
 class TestFolders;
 
-// A database file read as it was left, through a read-only connection of its own.
+// A database file read as it was left, through a read-only connection of its own (a
+// PostgreSQL database, named by its URI, through a connection of its own).
 // Each check gives the faults it finds, one text each; none when all is well.
 class LectureBase {
 public:
@@ -24,8 +25,11 @@ public:
     // Whether the file holds the shop's tables: a till killed during its first start-up
     // may leave no file, or an empty one.
     bool tables();
-    // PRAGMA integrity_check: "ok" for a sound file.
+    // PRAGMA integrity_check: "ok" for a sound file. A PostgreSQL server keeps its own
+    // files: "ok" once connected.
     QString integrite();
+    // The journal's check: "Journal intègre", or the first fault it finds.
+    QString journal();
 
     // Lines reported kept that the file does not hold.
     QStringList lignesManquantes(const QList<qint64>& gardees);

@@ -9,6 +9,9 @@
 #include "core/contexteapplication.h"
 #include "core/demarrage.h"
 #include "core/operations.h"
+#include "core/parametreini.h"
+#include "core/shopdatabase.h"
+#include "core/transactionecriture.h"
 #include "lancementcaisse.h"
 #include "testfolders.h"
 #include "till/ticket.h"
@@ -55,7 +58,7 @@ struct DeuxCaisses : testing::Test {
             ASSERT_EQ(caisse->ouvrirBaseDonnees(chemin()), QString());
         caisse1.DateTicket = QDateTime(QDate(2005, 3, 15), QTime(10, 0));
     }
-    QString chemin() const { return dossiers.programme().defaultDatabasePath(); }
+    QString chemin() const { return dossiers.baseDonnees(); }
     qint64 sonner(ContexteApplication& caisse, double prix) {
         EXPECT_TRUE(
             AjouterOperation(caisse, 1, prix, QString(), QStringLiteral("x\r\n1 = 1"), tauxReduit)
@@ -68,8 +71,8 @@ struct DeuxCaisses : testing::Test {
     ContexteApplication caisse2{dossiers.programme()};
 };
 
-// Another till's write transaction on the file `chemin`, held for `duree` ms from a thread
-// of its own; built once the lock is taken.
+// Another till's write transaction on the database `chemin`, held for `duree` ms from a
+// thread of its own; built once the lock is taken.
 class EcritureVoisine {
 public:
     EcritureVoisine(const QString& chemin, int duree)
@@ -83,15 +86,15 @@ private:
     void tenir(const QString& chemin, int duree) {
         const QString connexion = QUuid::createUuid().toString();
         {
-            QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
-            base.setDatabaseName(chemin);
-            base.open();
-            QSqlQuery requete(base);
-            requete.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            requete.exec(QStringLiteral("INSERT INTO CLIENTS (numero, nom) VALUES (7, 'X')"));
+            ouvrirBase(connexion, chemin, false);
+            QSqlDatabase base = QSqlDatabase::database(connexion, false);
+            TransactionEcriture transaction(base);
+            QSqlQuery(base).exec(
+                QStringLiteral("INSERT INTO CLIENTS (numero, nom) VALUES (7, 'X')"));
             m_prise = true;
             QThread::msleep(static_cast<unsigned long>(duree));
-            requete.exec(QStringLiteral("COMMIT"));
+            transaction.valider();
+            base.close();
         }
         QSqlDatabase::removeDatabase(connexion);
     }
@@ -165,9 +168,12 @@ TEST(DeuxCaissesProcessus, NoNumberTwiceNoLineLostNoLockShown) {
     const unsigned graine = std::random_device()();
     SCOPED_TRACE(testing::Message() << "graine " << graine);
     const QString actions = QString::number(nombreActions());
-    // The database exists before both tills start, as in a shop.
+    // The database exists before both tills start, as in a shop, where the setting says.
     {
         ContexteApplication contexte(dossiers.programme());
+        contexte.FichierParametres = nomFichierParametres;
+        contexte.parametre(QStringLiteral("system"), QStringLiteral("database"),
+                           dossiers.baseDonnees(), Ecrire);
         ASSERT_EQ(demarrer(contexte).erreurBase, QString());
     }
     ProcessusCaisse caisse1(dossiers, {QStringLiteral("caisse"), QStringLiteral("1"), actions,
@@ -197,8 +203,9 @@ TEST(DeuxCaissesProcessus, NoNumberTwiceNoLineLostNoLockShown) {
         static_cast<long long>(factures.size()), static_cast<long long>(lettrages.size()),
         static_cast<long long>(rapports1.erreurs.size() + rapports2.erreurs.size()));
 
-    LectureBase base(dossiers.programme().defaultDatabasePath());
+    LectureBase base(dossiers.baseDonnees());
     EXPECT_EQ(base.integrite(), QStringLiteral("ok"));
+    EXPECT_EQ(base.journal(), QStringLiteral("Journal intègre"));
     const QStringList fautes =
         base.lignesManquantes(rapports1.lignesGardees() + rapports2.lignesGardees()) +
         base.fautesFactures() + base.fautesLettrages() + base.fautesRapports(rapports1) +

@@ -13,6 +13,12 @@
 inline void executerSql(const QSqlDatabase& base, const QString& sql,
                         const QVariantList& valeurs = {}) {
     QSqlQuery requete(base);
+    // PostgreSQL prepares no schema statement.
+    if (valeurs.isEmpty()) {
+        ASSERT_TRUE(requete.exec(sql))
+            << sql.toStdString() << " : " << requete.lastError().text().toStdString();
+        return;
+    }
     ASSERT_TRUE(requete.prepare(sql))
         << sql.toStdString() << " : " << requete.lastError().text().toStdString();
     for (const QVariant& valeur : valeurs)

@@ -1,5 +1,7 @@
 #include "testfolders.h"
 
+#include "grappeessai.h"
+
 #include <QDir>
 
 TestFolders::TestFolders() : m_previousWindowsDir(qgetenv("PLIXOR_WINDOWS_DIR")) {
@@ -9,6 +11,8 @@ TestFolders::TestFolders() : m_previousWindowsDir(qgetenv("PLIXOR_WINDOWS_DIR"))
 }
 
 TestFolders::~TestFolders() {
+    if (!m_basePostgresql.isEmpty())
+        supprimerBaseEssai(m_basePostgresql);
     if (m_previousWindowsDir.isEmpty())
         qunsetenv("PLIXOR_WINDOWS_DIR");
     else
@@ -33,4 +37,12 @@ QString TestFolders::settingsFile() const {
 
 QString TestFolders::path(const QString& relative) const {
     return QDir(m_root.path()).filePath(relative);
+}
+
+QString TestFolders::baseDonnees() const {
+    if (serveurEssai().isEmpty())
+        return programme().defaultDatabasePath();
+    if (m_basePostgresql.isEmpty())
+        m_basePostgresql = creerBaseEssai();
+    return m_basePostgresql;
 }

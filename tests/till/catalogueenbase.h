@@ -12,8 +12,7 @@
 class CatalogueEnBase : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()),
-                  QString());
+        ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.baseDonnees()), QString());
     }
     void executer(const char* sql) {
         QSqlQuery requete(contexte.BaseDonnees);

@@ -88,7 +88,7 @@ TEST(Vente, ButtonPlaces) {
 TEST(Vente, CatalogueQueries) {
     TestFolders dossiers;
     ContexteApplication contexte(dossiers.programme());
-    ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.programme().defaultDatabasePath()), QString());
+    ASSERT_EQ(contexte.ouvrirBaseDonnees(dossiers.baseDonnees()), QString());
     QSqlQuery requete(contexte.BaseDonnees);
     for (const char* sql :
          {"INSERT INTO CONSOMMATIONS VALUES (1, 'Volaille', 'Poulet fermier', 9.5, 5.5, 'kg')",
