@@ -65,8 +65,9 @@ TEST(LecteurBalance, EachProtocolOnASerialLine) {
         EXPECT_EQ(balance.recu().mid(avant.size()),
                   c.protocole == QByteArrayLiteral("enq") ? QByteArray(1, 0x05) : "W")
             << c.protocole;
+        // The wait is a coarse timer, which may fire up to 5 % early.
         if (c.etat == EtatPesee::sansReponse) {
-            EXPECT_GE(duree.elapsed(), 290) << c.protocole;
+            EXPECT_GE(duree.elapsed(), 280) << c.protocole;
         }
     }
 }
