@@ -133,8 +133,8 @@ void copierEntree(LotsEntrees& lots, const LectureBrute& lecture) {
         copier(champ, lecture.texte(colonne));
     }
     copie.hachage = lots.hacherDepuis(debut);
-    const QByteArrayView evenement = lecture.texte(2);
-    copie.resumee = evenement == "vente" || evenement == "paiement";
+    const std::optional<Evenement> genre = evenementNomme(QUtf8StringView(lecture.texte(2)));
+    copie.resumee = genre == Evenement::vente || genre == Evenement::paiement;
     if (copie.resumee)
         copie.resume = lots.hacherDepuis(copie.champs[EntreeCopiee::donnees].debut);
     copier(EntreeCopiee::stockee, lecture.texte(7));
